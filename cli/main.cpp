@@ -1,0 +1,60 @@
+// norvex-table: the window's table and readout, for scripts and batch work.
+#include "cli/Options.h"
+
+#include "engine/Parameters.h"
+#include "engine/Readout.h"
+#include "engine/SpectralOrdinate.h"
+#include "engine/Sweeps.h"
+#include "engine/Tables.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
+namespace {
+
+// Writes the whole text or reports the failure; a table cut short must not look like success.
+bool WriteAll(const std::string& text)
+{
+    return std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0;
+}
+
+std::string Output(const norvex::cli::Options& options)
+{
+    using namespace norvex;
+    ReadParameters(options.selection);
+    if (options.periods.empty())
+        return TableText(TableSweep(Parameters));
+    std::string text;
+    for (double period : options.periods)
+        text += ReadoutText(period, SpectralOrdinate(period, Parameters)) + "\n";
+    return text;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+#ifdef _WIN32
+    _setmode(_fileno(stdout), _O_BINARY); // the table's CR LF must reach the file as written
+#endif
+    norvex::FillTables();
+    norvex::cli::Options options;
+    try {
+        options = norvex::cli::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const norvex::cli::UsageError& error) {
+        std::fprintf(stderr, "norvex-table: %s\n", error.what());
+        return 2;
+    }
+    const std::string text = options.help ? norvex::cli::HelpText() : Output(options);
+    if (!WriteAll(text)) {
+        std::fprintf(stderr, "norvex-table: écriture impossible sur la sortie standard\n");
+        return 1;
+    }
+    return 0;
+}

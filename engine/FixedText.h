@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace norvex {
+
+// The number format of the table and the readout: the value rounded to 18 significant
+// digits, then to at most `significant` significant digits and at most `decimals`
+// decimals (halves away from zero on the 18 digits), printed with exactly `decimals`
+// decimals and "." whatever the locale.
+std::string FixedText(double value, int significant, int decimals);
+
+// The same text appended to `out`, for callers that build long texts.
+void AppendFixedText(std::string& out, double value, int significant, int decimals);
+
+} // namespace norvex

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/Selections.h"
+
+namespace norvex {
+
+struct SpectrumParameters {
+    double A;         // zone acceleration coefficient
+    double T1;        // first characteristic period of the site, s
+    double T2;        // second characteristic period of the site, s
+    double Eta;       // damping correction factor
+    double Xi;        // damping ratio, percent
+    double Q;         // quality factor
+    double R;         // behaviour coefficient
+    double TableStep; // period step of the text table, s
+};
+
+// The record of the last ReadParameters; nothing else writes it.
+extern SpectrumParameters Parameters;
+
+// Overwrites every field of Parameters from the selection. Throws ConvertError when
+// the Q or step text is not a number, leaving the fields read before it replaced.
+void ReadParameters(const Selection& selection);
+
+} // namespace norvex

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/Parameters.h"
+
+#include <string>
+#include <vector>
+
+namespace norvex {
+
+inline constexpr double PlotStep = 0.01;
+inline constexpr double MaxPeriod = 5.0;
+
+struct CurvePoint {
+    double period;
+    double ordinate;
+};
+
+// Periods 0, step, step + step, ... accumulated by double addition while <= MaxPeriod,
+// with Sa/g at each.
+std::vector<CurvePoint> Sweep(double step, const SpectrumParameters& p);
+
+// The 501 points of the chart's curve.
+std::vector<CurvePoint> PlotSweep(const SpectrumParameters& p);
+// The points of the text table, at p.TableStep.
+std::vector<CurvePoint> TableSweep(const SpectrumParameters& p);
+
+// One table line: period (3, 3), four blanks, ordinate (2, 3); no line end.
+std::string TableLine(const CurvePoint& point);
+// The lines of the table, each followed by CR LF.
+std::string TableText(const std::vector<CurvePoint>& points);
+
+// Everything one recompute shows: the curve and the table text.
+struct Spectrum {
+    std::vector<CurvePoint> curve;
+    std::string tableText;
+};
+
+// Fills `out` (reusing its storage) for the parameters; when the table step is the plot
+// step, the table is printed from the curve's points, which are the same periods.
+void ComputeSpectrum(const SpectrumParameters& p, Spectrum& out);
+
+} // namespace norvex

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <stdexcept>
+#include <string_view>
+
+namespace norvex {
+
+// Raised when a text is not a decimal number; what() is the message the user sees.
+class ConvertError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The double nearest to a decimal text written with ".", independent of any locale.
+double TextToFloat(std::string_view text);
+
+} // namespace norvex
