@@ -82,17 +82,22 @@ void AppendFixedText(std::string& out, double value, int significant, int decima
     // decimal place k is digit exponent + k; places outside the kept digits are zeros.
     auto digitAt = [&](int p) { return p >= 1 && p <= keptCount ? kept[p - 1] : '0'; };
 
-    if (keptCount > 0 && value < 0)
-        out += '-';
-    if (keptCount == 0 || exponent <= 0) {
-        out += '0';
-    } else {
+    const bool negative = keptCount > 0 && value < 0;
+    const bool wholePart = keptCount > 0 && exponent > 0;
+    const std::size_t start = out.size();
+    out.resize(start + negative + (wholePart ? exponent : 1) + 1 + std::max(decimals, 0));
+    char* at = out.data() + start;
+    if (negative)
+        *at++ = '-';
+    if (wholePart) {
         for (int p = 1; p <= exponent; ++p)
-            out += digitAt(p);
+            *at++ = digitAt(p);
+    } else {
+        *at++ = '0';
     }
-    out += '.';
+    *at++ = '.';
     for (int place = 1; place <= decimals; ++place)
-        out += digitAt(exponent + place);
+        *at++ = digitAt(exponent + place);
 }
 
 std::string FixedText(double value, int significant, int decimals)
