@@ -1,0 +1,18 @@
+#include "ui/ErrorBox.h"
+
+#include <QGuiApplication>
+#include <QMessageBox>
+
+QString ErrorBoxText(const QString& message)
+{
+    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
+        return message + QLatin1Char('.');
+    return message;
+}
+
+void ShowError(QWidget* parent, const QString& message)
+{
+    QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), ErrorBoxText(message),
+                    QMessageBox::Ok, parent);
+    box.exec();
+}

@@ -1,0 +1,237 @@
+#include "ui/Norvex.h"
+
+#include "engine/Parameters.h"
+#include "engine/Readout.h"
+#include "engine/Selections.h"
+#include "engine/SpectralOrdinate.h"
+#include "engine/Tables.h"
+#include "ui/ErrorBox.h"
+#include "ui/RadioGroup.h"
+#include "ui/SpectrumChart.h"
+#include "ui/SpectrumChartView.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScatterSeries>
+#include <QTabWidget>
+
+#include <cmath>
+#include <exception>
+
+namespace {
+
+constexpr int ClientWidth = 359;
+constexpr int ClientHeight = 509;
+constexpr QPoint ScreenPosition(208, 117);
+constexpr int FontPixels = 13;
+
+template <std::size_t N>
+QStringList Items(const std::array<std::string_view, N>& texts)
+{
+    QStringList items;
+    for (std::string_view text : texts)
+        items.append(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    return items;
+}
+
+template <typename Widget>
+Widget* Named(Widget* widget, const char* name, const QRect& geometry)
+{
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+QLabel* NewLabel(QWidget* parent, const char* name, const QString& caption, const QRect& geometry)
+{
+    return Named(new QLabel(caption, parent), name, geometry);
+}
+
+QComboBox* NewList(QWidget* parent, const char* name, const QStringList& items, int initial, const QRect& geometry)
+{
+    auto* list = Named(new QComboBox(parent), name, geometry);
+    list->addItems(items);
+    list->setCurrentIndex(initial);
+    return list;
+}
+
+RadioGroup* NewRadioGroup(QWidget* parent, const char* name, const QString& caption, const QStringList& items,
+                          int columns, int initial, const QRect& geometry)
+{
+    auto* group = Named(new RadioGroup(caption, items, columns, parent), name, geometry);
+    group->setItemIndex(initial);
+    return group;
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Paramètres Norvex"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPixelSize(FontPixels);
+    setFont(font);
+
+    // Created in tab order, which is also the focus order.
+    auto* client = new QWidget(this);
+    setCentralWidget(client);
+    CreateSelections(client);
+    CreatePages(client);
+    CreateMenu();
+
+    setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
+    move(ScreenPosition);
+    FormCreate();
+}
+
+void TForm1::CreateSelections(QWidget* client)
+{
+    RadioGroup1 = NewRadioGroup(client, "RadioGroup1", QStringLiteral("Zone :"), Items(norvex::ZoneItems), 4,
+                                norvex::InitialZone, {4, 305, 177, 47});
+    RadioGroup2 = NewRadioGroup(client, "RadioGroup2", QStringLiteral("Groupe d'usage :"),
+                                Items(norvex::GroupItems), 4, norvex::InitialGroup, {184, 305, 172, 48});
+
+    Panel1 = Named(new QFrame(client), "Panel1", {5, 362, 351, 67});
+    Panel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    ComboBox1 = NewList(Panel1, "ComboBox1", Items(norvex::QualityItems), norvex::InitialQuality, {127, 37, 50, 23});
+    ComboBox2 = NewList(Panel1, "ComboBox2", Items(norvex::SystemItems), norvex::InitialSystem, {126, 7, 219, 23});
+    ComboBox3 = NewList(Panel1, "ComboBox3", Items(norvex::InfillItems), norvex::InitialInfill, {272, 36, 73, 23});
+    Label3 = NewLabel(Panel1, "Label3", QStringLiteral("Coeff. comportement :"), {7, 11, 117, 15});
+    Label2 = NewLabel(Panel1, "Label2", QStringLiteral("Facteur de qualité Q :"), {8, 40, 113, 15});
+    Label4 = NewLabel(Panel1, "Label4", QStringLiteral("Remplissage :"), {192, 40, 73, 15});
+
+    RadioGroup3 = NewRadioGroup(client, "RadioGroup3", QStringLiteral("Site :"), Items(norvex::SiteItems), 2,
+                                norvex::InitialSite, {5, 433, 351, 71});
+
+    connect(RadioGroup1, &RadioGroup::clicked, this, &TForm1::RadioGroup1Click);
+    connect(RadioGroup2, &RadioGroup::clicked, this, &TForm1::RadioGroup2Click);
+    connect(RadioGroup3, &RadioGroup::clicked, this, &TForm1::RadioGroup3Click);
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TForm1::ComboBox1Change);
+    connect(ComboBox2, &QComboBox::currentIndexChanged, this, &TForm1::ComboBox2Change);
+    connect(ComboBox3, &QComboBox::currentIndexChanged, this, &TForm1::ComboBox3Change);
+}
+
+void TForm1::CreatePages(QWidget* client)
+{
+    PageControl1 = Named(new QTabWidget(client), "PageControl1", {8, 8, 345, 289});
+    TabSheet1 = new QWidget;
+    TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
+    PageControl1->addTab(TabSheet1, QStringLiteral("Graph du spectre"));
+    TabSheet2 = new QWidget;
+    TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
+    PageControl1->addTab(TabSheet2, QStringLiteral("Text"));
+
+    Chart1 = Named(new SpectrumChartView(TabSheet1), "Chart1", {2, 2, 330, 225});
+    Series1 = Chart1->spectrumChart()->curve();
+    Series1->setObjectName(QStringLiteral("Series1"));
+    Series2 = Chart1->spectrumChart()->marker();
+    Series2->setObjectName(QStringLiteral("Series2"));
+    Edit2 = Named(new QLineEdit(TabSheet1), "Edit2", {120, 236, 89, 23});
+    Edit2->setReadOnly(true);
+    QPalette face = Edit2->palette();
+    face.setColor(QPalette::Base, face.color(QPalette::Button));
+    Edit2->setPalette(face);
+    connect(Chart1, &SpectrumChartView::pointerMoved, this, &TForm1::Chart1MouseMove);
+
+    Memo1 = Named(new QPlainTextEdit(TabSheet2), "Memo1", {4, 8, 205, 241});
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setFrameStyle(QFrame::Box | QFrame::Plain);
+
+    Panel2 = Named(new QFrame(TabSheet2), "Panel2", {216, 8, 113, 241});
+    Panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    ComboBox4 = NewList(Panel2, "ComboBox4", Items(norvex::StepItems), norvex::InitialStep, {66, 7, 49, 22});
+    RadioButton1 = Named(new QRadioButton(QStringLiteral("SAP"), Panel2), "RadioButton1", {9, 35, 57, 17});
+    RadioButton1->setChecked(true);
+    RadioButton2 = Named(new QRadioButton(QStringLiteral("STAAD"), Panel2), "RadioButton2", {8, 56, 73, 17});
+    Button1 = Named(new QPushButton(QStringLiteral("Enregistrer"), Panel2), "Button1", {9, 208, 99, 25});
+    Label1 = NewLabel(Panel2, "Label1", QStringLiteral("Précision :"), {10, 11, 55, 15});
+    connect(ComboBox4, &QComboBox::currentIndexChanged, this, &TForm1::ComboBox4Change);
+}
+
+void TForm1::CreateMenu()
+{
+    QMenuBar* MainMenu1 = menuBar();
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+
+    Fichier1 = MainMenu1->addMenu(QStringLiteral("Fichier"));
+    Fichier1->setObjectName(QStringLiteral("Fichier1"));
+    Enregistrer1 = Fichier1->addAction(QStringLiteral("Enregistrer"));
+    Enregistrer1->setObjectName(QStringLiteral("Enregistrer1"));
+    N1 = Fichier1->addSeparator();
+    N1->setObjectName(QStringLiteral("N1"));
+    Quitter1 = Fichier1->addAction(QStringLiteral("Quitter"));
+    Quitter1->setObjectName(QStringLiteral("Quitter1"));
+    connect(Quitter1, &QAction::triggered, this, &TForm1::Quitter1Click);
+
+    Aide1 = MainMenu1->addMenu(QStringLiteral("Aide"));
+    Aide1->setObjectName(QStringLiteral("Aide1"));
+    AideNorvex1 = Aide1->addAction(QStringLiteral("Aide Norvex"));
+    AideNorvex1->setObjectName(QStringLiteral("AideNorvex1"));
+    N2 = Aide1->addSeparator();
+    N2->setObjectName(QStringLiteral("N2"));
+    Aproposde1 = Aide1->addAction(QStringLiteral("A propos de"));
+    Aproposde1->setObjectName(QStringLiteral("Aproposde1"));
+}
+
+void TForm1::FormCreate()
+{
+    norvex::FillTables();
+    Recompute();
+}
+
+void TForm1::Recompute()
+{
+    try {
+        const std::string qualityText = ComboBox1->currentText().toStdString();
+        const std::string stepText = ComboBox4->currentText().toStdString();
+        norvex::ReadParameters({RadioGroup1->itemIndex(), RadioGroup2->itemIndex(), RadioGroup3->itemIndex(),
+                                ComboBox2->currentIndex(), qualityText, stepText});
+        norvex::ComputeSpectrum(norvex::Parameters, spectrum_);
+
+        QList<QPointF> points;
+        points.reserve(static_cast<qsizetype>(spectrum_.curve.size()));
+        for (const norvex::CurvePoint& point : spectrum_.curve)
+            points.append({point.period, point.ordinate});
+        Series1->replace(points);
+        // The editor breaks lines with "\n"; the last line keeps its break, as in the table.
+        Memo1->setPlainText(QString::fromStdString(spectrum_.tableText).replace(QLatin1String("\r\n"),
+                                                                                 QLatin1String("\n")));
+    } catch (const std::exception& error) {
+        ShowError(this, QString::fromUtf8(error.what()));
+    }
+}
+
+// Left of the plotting area the period is negative and the spectrum has no value: the
+// marker is taken away rather than pinned to an edge, and Edit2 shows the period with a
+// dash for the ordinate.
+void TForm1::PointerReadout(qreal x)
+{
+    const double period = Chart1->spectrumChart()->periodAt(x);
+    const double ordinate = norvex::SpectralOrdinate(period, norvex::Parameters);
+    if (std::isnan(ordinate))
+        Series2->clear();
+    else
+        Series2->replace(QList<QPointF>{{period, ordinate}});
+    Edit2->setText(QString::fromStdString(norvex::ReadoutText(period, ordinate)));
+}
+
+void TForm1::RadioGroup1Click() { Recompute(); }
+void TForm1::RadioGroup2Click() { Recompute(); }
+void TForm1::RadioGroup3Click() { Recompute(); }
+void TForm1::ComboBox1Change() { Recompute(); }
+void TForm1::ComboBox2Change() { Recompute(); }
+void TForm1::ComboBox3Change() { Recompute(); }
+void TForm1::ComboBox4Change() { Recompute(); }
+void TForm1::Chart1MouseMove(qreal x) { PointerReadout(x); }
+void TForm1::Quitter1Click() { close(); }

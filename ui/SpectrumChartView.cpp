@@ -1,0 +1,64 @@
+#include "ui/SpectrumChartView.h"
+
+#include "ui/SpectrumChart.h"
+
+#include <QMouseEvent>
+#include <QRubberBand>
+
+namespace {
+
+// A click, or a hand that trembles, is not a zoom.
+constexpr int MinimumDragPixels = 4;
+
+} // namespace
+
+SpectrumChartView::SpectrumChartView(QWidget* parent)
+    : QChartView(parent), chart_(new SpectrumChart), rubberBand_(new QRubberBand(QRubberBand::Rectangle, viewport()))
+{
+    setChart(chart_);
+    setFrameShape(QFrame::WinPanel);
+    setFrameShadow(QFrame::Sunken);
+    setRubberBand(QChartView::NoRubberBand);
+    viewport()->setMouseTracking(true);
+}
+
+QPointF SpectrumChartView::chartPoint(const QPoint& viewportPoint) const
+{
+    return chart_->mapFromScene(mapToScene(viewportPoint));
+}
+
+void SpectrumChartView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        dragging_ = true;
+        dragStart_ = event->position().toPoint();
+        rubberBand_->setGeometry(QRect(dragStart_, QSize()));
+        rubberBand_->show();
+    }
+    QChartView::mousePressEvent(event);
+}
+
+void SpectrumChartView::mouseMoveEvent(QMouseEvent* event)
+{
+    emit pointerMoved(chartPoint(event->position().toPoint()).x());
+    if (dragging_)
+        rubberBand_->setGeometry(QRect(dragStart_, event->position().toPoint()).normalized());
+    QChartView::mouseMoveEvent(event);
+}
+
+// The rubber band forgets which way it was drawn, so the direction comes from the press
+// and release points.
+void SpectrumChartView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && dragging_) {
+        dragging_ = false;
+        rubberBand_->hide();
+        const QPoint dragEnd = event->position().toPoint();
+        const QPoint drag = dragEnd - dragStart_;
+        if (drag.x() >= MinimumDragPixels && std::abs(drag.y()) >= MinimumDragPixels)
+            chart_->zoomToPixels(chartPoint(dragStart_), chartPoint(dragEnd));
+        else if (drag.x() <= -MinimumDragPixels)
+            chart_->undoZoom();
+    }
+    QChartView::mouseReleaseEvent(event);
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <memory>
+
+class QApplication;
+class TForm1;
+
+// What the program does before its event loop: Qt's own texts in French, then the main
+// window, shown. Shared by the program and its start-up measurement.
+std::unique_ptr<TForm1> StartNorvex(QApplication& app);

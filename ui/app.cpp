@@ -1,0 +1,11 @@
+#include "ui/Norvex.h"
+#include "ui/Startup.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    const std::unique_ptr<TForm1> Form1 = StartNorvex(app);
+    return QApplication::exec();
+}
