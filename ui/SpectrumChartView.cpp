@@ -35,7 +35,7 @@ void SpectrumChartView::mousePressEvent(QMouseEvent* event)
         rubberBand_->setGeometry(QRect(dragStart_, QSize()));
         rubberBand_->show();
     }
-    QChartView::mousePressEvent(event);
+    QGraphicsView::mousePressEvent(event);
 }
 
 void SpectrumChartView::mouseMoveEvent(QMouseEvent* event)
@@ -43,8 +43,10 @@ void SpectrumChartView::mouseMoveEvent(QMouseEvent* event)
     emit pointerMoved(chartPoint(event->position().toPoint()).x());
     if (dragging_)
         rubberBand_->setGeometry(QRect(dragStart_, event->position().toPoint()).normalized());
-    QChartView::mouseMoveEvent(event);
+    QGraphicsView::mouseMoveEvent(event);
 }
+
+// QChartView's own zoom is bypassed: its handlers assume its rubber band exists.
 
 // The rubber band forgets which way it was drawn, so the direction comes from the press
 // and release points.
@@ -60,5 +62,5 @@ void SpectrumChartView::mouseReleaseEvent(QMouseEvent* event)
         else if (drag.x() <= -MinimumDragPixels)
             chart_->undoZoom();
     }
-    QChartView::mouseReleaseEvent(event);
+    QGraphicsView::mouseReleaseEvent(event);
 }

@@ -1,0 +1,111 @@
+#include "ui/ErrorBox.h"
+#include "ui/Norvex.h"
+#include "ui/SpectrumChartView.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScatterSeries>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+struct SeenBox {
+    int count = 0;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = 0;
+};
+
+// Error boxes are modal: this answers each one with OK, noting what it showed.
+class BoxCloser : public QObject {
+public:
+    explicit BoxCloser(SeenBox& seen) : seen_(seen)
+    {
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            ++seen_.count;
+            seen_.title = box->windowTitle();
+            seen_.text = box->text();
+            seen_.icon = box->icon();
+            seen_.buttons = static_cast<int>(box->buttons().size());
+            box->button(QMessageBox::Ok)->click();
+        });
+        timer_.start(10);
+    }
+
+private:
+    SeenBox& seen_;
+    QTimer timer_;
+};
+
+} // namespace
+
+class ErrorBoxTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void fullStop_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("letter") << "Erreur d'écriture dans le flux" << "Erreur d'écriture dans le flux.";
+        QTest::newRow("full stop") << "Fin." << "Fin.";
+        QTest::newRow("accent") << "Déjà vu é" << "Déjà vu é.";
+        QTest::newRow("slash sorts after") << "C:/" << "C:/.";
+        QTest::newRow("digit") << "code 1" << "code 1.";
+        QTest::newRow("dash sorts before") << "moins -" << "moins -";
+        QTest::newRow("exclamation") << "Stop!" << "Stop!";
+        QTest::newRow("blank") << "fin " << "fin ";
+        QTest::newRow("empty") << "" << "";
+    }
+    void fullStop()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        QCOMPARE(ErrorBoxText(message), shown);
+    }
+
+    void failedConversionShowsTheBoxAndKeepsTheSpectrum()
+    {
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.PointerReadout(form.Chart1->width() / 2.0);
+        const QList<QPointF> curve = form.Series1->points();
+        const QList<QPointF> marker = form.Series2->points();
+        const QString table = form.Memo1->toPlainText();
+        const QString readout = form.Edit2->text();
+
+        SeenBox seen;
+        BoxCloser closer(seen);
+        form.ComboBox1->addItem(QStringLiteral("x"));
+        form.ComboBox1->setCurrentIndex(form.ComboBox1->count() - 1);
+
+        QCOMPARE(seen.count, 1);
+        QCOMPARE(seen.text, QStringLiteral("'x' n'est pas une valeur en virgule flottante correcte."));
+        QCOMPARE(seen.title, QGuiApplication::applicationDisplayName());
+        QCOMPARE(seen.icon, QMessageBox::Critical);
+        QCOMPARE(seen.buttons, 1);
+        QCOMPARE(form.Series1->points(), curve);
+        QCOMPARE(form.Memo1->toPlainText(), table);
+        QCOMPARE(form.Series2->points(), marker);
+        QCOMPARE(form.Edit2->text(), readout);
+
+        // The program carries on: the next valid choice recomputes.
+        form.ComboBox1->setCurrentIndex(4);
+        form.ComboBox4->setCurrentIndex(0);
+        QCOMPARE(seen.count, 1);
+        QCOMPARE(form.Memo1->toPlainText().count(QLatin1Char('\n')), 6);
+    }
+};
+
+QTEST_MAIN(ErrorBoxTest)
+#include "ErrorBoxTest.moc"

@@ -1,0 +1,332 @@
+#include "engine/Parameters.h"
+#include "engine/Sweeps.h"
+#include "ui/Norvex.h"
+#include "ui/RadioGroup.h"
+#include "ui/SpectrumChartView.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScatterSeries>
+#include <QTabWidget>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+using Action = std::function<void(TForm1&)>;
+Q_DECLARE_METATYPE(Action)
+
+namespace {
+
+QStringList ComboItems(const QComboBox* list)
+{
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i)
+        items.append(list->itemText(i));
+    return items;
+}
+
+QStringList GroupItems(const RadioGroup* group)
+{
+    QStringList items;
+    for (const QRadioButton* button : group->findChildren<QRadioButton*>())
+        items.append(button->text());
+    return items;
+}
+
+// The text the page should hold for a selection: the table with the editor's line breaks.
+QString ExpectedTable(const norvex::Selection& selection)
+{
+    norvex::ReadParameters(selection);
+    norvex::Spectrum spectrum;
+    norvex::ComputeSpectrum(norvex::Parameters, spectrum);
+    return QString::fromStdString(spectrum.tableText).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+QList<QPointF> ExpectedCurve(const norvex::Selection& selection)
+{
+    norvex::ReadParameters(selection);
+    QList<QPointF> points;
+    for (const norvex::CurvePoint& point : norvex::PlotSweep(norvex::Parameters))
+        points.append({point.period, point.ordinate});
+    return points;
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        form = std::make_unique<TForm1>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+    void cleanup() { form.reset(); }
+
+    void windowFrame()
+    {
+        QCOMPARE(form->objectName(), QStringLiteral("Form1"));
+        QCOMPARE(form->windowTitle(), QStringLiteral("Paramètres Norvex"));
+        QCOMPARE(form->centralWidget()->size(), QSize(359, 509));
+        QCOMPARE(form->minimumSize(), form->maximumSize());
+        QVERIFY(!(form->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QCOMPARE(form->font().family(), QStringLiteral("Times New Roman"));
+        QCOMPARE(form->font().pixelSize(), 13);
+    }
+
+    void controlGeometry_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        const QList<std::pair<const char*, QRect>> table = {
+            {"RadioGroup1", {4, 305, 177, 47}},  {"RadioGroup2", {184, 305, 172, 48}},
+            {"Panel1", {5, 362, 351, 67}},       {"Label3", {7, 11, 117, 15}},
+            {"ComboBox2", {126, 7, 219, 23}},    {"Label2", {8, 40, 113, 15}},
+            {"ComboBox1", {127, 37, 50, 23}},    {"Label4", {192, 40, 73, 15}},
+            {"ComboBox3", {272, 36, 73, 23}},    {"RadioGroup3", {5, 433, 351, 71}},
+            {"PageControl1", {8, 8, 345, 289}},  {"Chart1", {2, 2, 330, 225}},
+            {"Edit2", {120, 236, 89, 23}},       {"Memo1", {4, 8, 205, 241}},
+            {"Panel2", {216, 8, 113, 241}},      {"Label1", {10, 11, 55, 15}},
+            {"ComboBox4", {66, 7, 49, 22}},      {"RadioButton1", {9, 35, 57, 17}},
+            {"RadioButton2", {8, 56, 73, 17}},   {"Button1", {9, 208, 99, 25}},
+        };
+        for (const auto& [name, geometry] : table)
+            QTest::newRow(name) << QString::fromLatin1(name) << geometry;
+    }
+    void controlGeometry()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        const QWidget* control = form->findChild<QWidget*>(name);
+        QVERIFY(control);
+        QCOMPARE(control->geometry(), geometry);
+    }
+
+    void parents()
+    {
+        for (QWidget* control : {static_cast<QWidget*>(form->Label3), static_cast<QWidget*>(form->ComboBox1),
+                                 static_cast<QWidget*>(form->ComboBox2), static_cast<QWidget*>(form->ComboBox3)})
+            QCOMPARE(control->parentWidget(), form->Panel1);
+        QCOMPARE(form->Chart1->parentWidget(), form->TabSheet1);
+        QCOMPARE(form->Edit2->parentWidget(), form->TabSheet1);
+        QCOMPARE(form->Memo1->parentWidget(), form->TabSheet2);
+        QCOMPARE(form->Button1->parentWidget(), form->Panel2);
+        QCOMPARE(form->PageControl1->indexOf(form->TabSheet1), 0);
+        QCOMPARE(form->PageControl1->indexOf(form->TabSheet2), 1);
+    }
+
+    void captionsItemsAndInitialChoices()
+    {
+        QCOMPARE(form->RadioGroup1->title(), QStringLiteral("Zone :"));
+        QCOMPARE(GroupItems(form->RadioGroup1), QStringList({"I", "IIA", "IIB", "III"}));
+        QCOMPARE(form->RadioGroup1->itemIndex(), 1);
+        QCOMPARE(form->RadioGroup2->title(), QStringLiteral("Groupe d'usage :"));
+        QCOMPARE(GroupItems(form->RadioGroup2), QStringList({"1A", "1B", "2", "3"}));
+        QCOMPARE(form->RadioGroup2->itemIndex(), 1);
+        QCOMPARE(form->RadioGroup3->title(), QStringLiteral("Site :"));
+        QCOMPARE(GroupItems(form->RadioGroup3), QStringList({"S1: Site Rocheux", "S2: Site Ferme", "S3: Site Meuble",
+                                                              "S4: Site Trés Meuble"}));
+        QCOMPARE(form->RadioGroup3->itemIndex(), 2);
+
+        QCOMPARE(form->Label3->text(), QStringLiteral("Coeff. comportement :"));
+        QCOMPARE(form->Label2->text(), QStringLiteral("Facteur de qualité Q :"));
+        QCOMPARE(form->Label4->text(), QStringLiteral("Remplissage :"));
+        QCOMPARE(form->Label1->text(), QStringLiteral("Précision :"));
+
+        QCOMPARE(form->ComboBox2->count(), 21);
+        QCOMPARE(form->ComboBox2->itemText(1), QStringLiteral("Portiques  Autostables avec remplissage en maçonnerie rigide"));
+        QCOMPARE(form->ComboBox2->itemText(20), QStringLiteral("Système comportant des transparences (étages souples)"));
+        QCOMPARE(form->ComboBox2->currentIndex(), 1);
+        QCOMPARE(ComboItems(form->ComboBox1),
+                 QStringList({"1.00", "1.05", "1.10", "1.15", "1.20", "1.25", "1.30", "1.35"}));
+        QCOMPARE(form->ComboBox1->currentText(), QStringLiteral("1.20"));
+        QCOMPARE(ComboItems(form->ComboBox3), QStringList({"Léger", "Dense"}));
+        QCOMPARE(form->ComboBox3->currentText(), QStringLiteral("Dense"));
+        QCOMPARE(ComboItems(form->ComboBox4), QStringList({"1", "0.5", "0.1", "0.05", "0.01"}));
+        QCOMPARE(form->ComboBox4->currentText(), QStringLiteral("0.01"));
+        for (const QComboBox* list : {form->ComboBox1, form->ComboBox2, form->ComboBox3, form->ComboBox4})
+            QVERIFY(!list->isEditable());
+
+        QCOMPARE(form->PageControl1->tabText(0), QStringLiteral("Graph du spectre"));
+        QCOMPARE(form->PageControl1->tabText(1), QStringLiteral("Text"));
+        QCOMPARE(form->PageControl1->currentWidget(), form->TabSheet1);
+        QCOMPARE(form->RadioButton1->text(), QStringLiteral("SAP"));
+        QVERIFY(form->RadioButton1->isChecked());
+        QCOMPARE(form->RadioButton2->text(), QStringLiteral("STAAD"));
+        QVERIFY(!form->RadioButton2->isChecked());
+        QCOMPARE(form->Button1->text(), QStringLiteral("Enregistrer"));
+        QVERIFY(form->Edit2->isReadOnly());
+        QVERIFY(form->Edit2->text().isEmpty());
+        QCOMPARE(form->Edit2->palette().color(QPalette::Base), form->Edit2->palette().color(QPalette::Button));
+    }
+
+    void tabOrder()
+    {
+        const QStringList expected = {"RadioGroup1", "RadioGroup2", "ComboBox1", "ComboBox2", "ComboBox3",
+                                      "RadioGroup3", "PageControl1", "Chart1", "Edit2", "Memo1",
+                                      "ComboBox4", "RadioButton1", "RadioButton2", "Button1"};
+        // Each widget that takes focus by Tab, named after its nearest listed ancestor.
+        QStringList order;
+        QWidget* widget = form.get();
+        do {
+            widget = widget->nextInFocusChain();
+            if (!(widget->focusPolicy() & Qt::TabFocus))
+                continue;
+            for (QWidget* owner = widget; owner; owner = owner->parentWidget()) {
+                if (expected.contains(owner->objectName())) {
+                    if (order.isEmpty() || order.back() != owner->objectName())
+                        order.append(owner->objectName());
+                    break;
+                }
+            }
+        } while (widget != form.get());
+        QCOMPARE(order, expected);
+    }
+
+    void menu()
+    {
+        const QList<QAction*> bar = form->menuBar()->actions();
+        QCOMPARE(bar.size(), 2);
+        QCOMPARE(bar[0]->text(), QStringLiteral("Fichier"));
+        QCOMPARE(bar[1]->text(), QStringLiteral("Aide"));
+        const QList<QAction*> file = form->Fichier1->actions();
+        QCOMPARE(file, QList<QAction*>({form->Enregistrer1, form->N1, form->Quitter1}));
+        QCOMPARE(form->Enregistrer1->text(), QStringLiteral("Enregistrer"));
+        QVERIFY(form->N1->isSeparator());
+        QCOMPARE(form->Quitter1->text(), QStringLiteral("Quitter"));
+        const QList<QAction*> help = form->Aide1->actions();
+        QCOMPARE(help, QList<QAction*>({form->AideNorvex1, form->N2, form->Aproposde1}));
+        QCOMPARE(form->AideNorvex1->text(), QStringLiteral("Aide Norvex"));
+        QVERIFY(form->N2->isSeparator());
+        QCOMPARE(form->Aproposde1->text(), QStringLiteral("A propos de"));
+        for (const QAction* action : file + help)
+            QVERIFY(action->shortcut().isEmpty());
+
+        form->Quitter1->trigger();
+        QVERIFY(!form->isVisible());
+    }
+
+    void startupCurveAndTable()
+    {
+        QCOMPARE(form->Series1->count(), 501);
+        QCOMPARE(form->Series1->at(0), QPointF(0, 0.25));
+        QCOMPARE(form->Series1->points(), ExpectedCurve(norvex::InitialSelection));
+        const QString text = form->Memo1->toPlainText();
+        QCOMPARE(text.count(QLatin1Char('\n')), 501);
+        QVERIFY(text.startsWith(QStringLiteral("0.000    0.250\n")));
+        QVERIFY(text.endsWith(QStringLiteral("5.000    0.024\n")));
+        QCOMPARE(text.size(), 8016 - 501);
+        QCOMPARE(form->Series2->count(), 0);
+    }
+
+    void selectorRecomputes_data()
+    {
+        QTest::addColumn<Action>("select");
+        QTest::addColumn<int>("zone");
+        QTest::addColumn<int>("group");
+        QTest::addColumn<int>("site");
+        QTest::addColumn<int>("system");
+        QTest::addColumn<QString>("quality");
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<QString>("firstLine");
+
+        const auto click = [](RadioGroup* TForm1::*group, int index) {
+            return Action([=](TForm1& form) { (form.*group)->button(index)->click(); });
+        };
+        const auto choose = [](QComboBox* TForm1::*list, int index) {
+            return Action([=](TForm1& form) { (form.*list)->setCurrentIndex(index); });
+        };
+        QTest::newRow("zone III") << click(&TForm1::RadioGroup1, 3) << 3 << 1 << 2 << 1 << "1.20" << "0.01" << 501
+                                  << "0.000    0.380";
+        QTest::newRow("group 1A") << click(&TForm1::RadioGroup2, 0) << 1 << 0 << 2 << 1 << "1.20" << "0.01" << 501
+                                  << "0.000    0.310";
+        QTest::newRow("site S4") << click(&TForm1::RadioGroup3, 3) << 1 << 1 << 3 << 1 << "1.20" << "0.01" << 501
+                                 << "0.000    0.250";
+        QTest::newRow("system 8") << choose(&TForm1::ComboBox2, 8) << 1 << 1 << 2 << 8 << "1.20" << "0.01" << 501
+                                  << "0.000    0.250";
+        QTest::newRow("Q 1.35") << choose(&TForm1::ComboBox1, 7) << 1 << 1 << 2 << 1 << "1.35" << "0.01" << 501
+                                << "0.000    0.250";
+        QTest::newRow("infill Léger") << choose(&TForm1::ComboBox3, 0) << 1 << 1 << 2 << 1 << "1.20" << "0.01"
+                                      << 501 << "0.000    0.250";
+        const QList<std::pair<const char*, int>> steps = {{"1", 6}, {"0.5", 11}, {"0.1", 51}, {"0.05", 101}};
+        for (int i = 0; i < steps.size(); ++i)
+            QTest::addRow("step %s", steps[i].first) << choose(&TForm1::ComboBox4, i) << 1 << 1 << 2 << 1 << "1.20"
+                                                     << steps[i].first << steps[i].second << "0.000    0.250";
+        // Back to 0.01 after another step, since the initial step cannot be chosen anew.
+        QTest::newRow("step 0.01") << Action([](TForm1& form) {
+            form.ComboBox4->setCurrentIndex(0);
+            form.ComboBox4->setCurrentIndex(4);
+        }) << 1 << 1 << 2 << 1 << "1.20" << "0.01" << 501 << "0.000    0.250";
+    }
+    void selectorRecomputes()
+    {
+        QFETCH(Action, select);
+        QFETCH(int, zone);
+        QFETCH(int, group);
+        QFETCH(int, site);
+        QFETCH(int, system);
+        QFETCH(QString, quality);
+        QFETCH(QString, step);
+        QFETCH(int, lines);
+        QFETCH(QString, firstLine);
+
+        form->Memo1->setPlainText(QStringLiteral("edited by hand"));
+        form->PointerReadout(form->Chart1->width() / 2.0);
+        const QList<QPointF> marker = form->Series2->points();
+        const QString readout = form->Edit2->text();
+        QVERIFY(!readout.isEmpty());
+
+        select(*form);
+
+        const std::string qualityText = quality.toStdString();
+        const std::string stepText = step.toStdString();
+        const norvex::Selection expected = {zone, group, site, system, qualityText, stepText};
+        const QString text = form->Memo1->toPlainText();
+        QCOMPARE(text.count(QLatin1Char('\n')), lines);
+        QVERIFY(text.startsWith(firstLine + QLatin1Char('\n')));
+        QCOMPARE(text, ExpectedTable(expected));
+        QCOMPARE(form->Series1->count(), 501);
+        QCOMPARE(form->Series1->points(), ExpectedCurve(expected));
+        QCOMPARE(norvex::Parameters.TableStep, std::stod(stepText));
+        QCOMPARE(form->Series2->points(), marker);
+        QCOMPARE(form->Edit2->text(), readout);
+    }
+
+    void radioButtonsChangeNothingElse()
+    {
+        form->Memo1->setPlainText(QStringLiteral("edited by hand"));
+        const QList<QPointF> curve = form->Series1->points();
+        const norvex::SpectrumParameters before = norvex::Parameters;
+
+        form->RadioButton2->click();
+
+        QVERIFY(form->RadioButton2->isChecked());
+        QVERIFY(!form->RadioButton1->isChecked());
+        QCOMPARE(form->Memo1->toPlainText(), QStringLiteral("edited by hand"));
+        QCOMPARE(form->Series1->points(), curve);
+        QCOMPARE(norvex::Parameters.A, before.A);
+        QCOMPARE(norvex::Parameters.TableStep, before.TableStep);
+
+        form->RadioButton1->click();
+        QVERIFY(form->RadioButton1->isChecked());
+        QVERIFY(!form->RadioButton2->isChecked());
+    }
+
+private:
+    std::unique_ptr<TForm1> form;
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"
