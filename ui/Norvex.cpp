@@ -204,9 +204,11 @@ void TForm1::Recompute()
         for (const norvex::CurvePoint& point : spectrum_.curve)
             points.append({point.period, point.ordinate});
         Series1->replace(points);
-        // The editor breaks lines with "\n"; the last line keeps its break, as in the table.
-        Memo1->setPlainText(QString::fromStdString(spectrum_.tableText).replace(QLatin1String("\r\n"),
-                                                                                 QLatin1String("\n")));
+        // The table is plain ASCII ending its lines with CR LF; without the CRs it has the
+        // editor's line breaks, the last line keeping its own as in the table.
+        QString table = QString::fromLatin1(spectrum_.tableText);
+        table.remove(QLatin1Char('\r'));
+        Memo1->setPlainText(table);
     } catch (const std::exception& error) {
         ShowError(this, QString::fromUtf8(error.what()));
     }

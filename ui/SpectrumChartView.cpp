@@ -22,6 +22,15 @@ SpectrumChartView::SpectrumChartView(QWidget* parent)
     viewport()->setMouseTracking(true);
 }
 
+// QChartView fits the chart to the whole view, frame included; the chart is the panel
+// inside the bevels.
+void SpectrumChartView::resizeEvent(QResizeEvent* event)
+{
+    QChartView::resizeEvent(event);
+    chart_->resize(viewport()->size());
+    setSceneRect(chart_->geometry());
+}
+
 QPointF SpectrumChartView::chartPoint(const QPoint& viewportPoint) const
 {
     return chart_->mapFromScene(mapToScene(viewportPoint));

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QValueAxis>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -96,7 +97,11 @@ private slots:
         const QList<QPointF> curve = form->Series1->points();
         const QString table = form->Memo1->toPlainText();
 
-        const qreal x = pixelAt(period);
+        // The pixel is nudged until its period is not a hair below the one wanted, where
+        // 0 would turn into a negative period without a value.
+        qreal x = pixelAt(period);
+        while (chart->periodAt(x) < period)
+            x = std::nextafter(x, x + 1);
         const double shown = chart->periodAt(x);
         QVERIFY(qAbs(shown - period) < 1e-9);
         form->PointerReadout(x);

@@ -1,0 +1,118 @@
+// The window's two hot paths against the toolkit work they cannot avoid.
+#include "engine/Parameters.h"
+#include "engine/Sweeps.h"
+#include "engine/Tables.h"
+#include "ui/Norvex.h"
+#include "ui/SpectrumChart.h"
+#include "ui/SpectrumChartView.h"
+
+#include <QApplication>
+#include <QChartView>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QPlainTextEdit>
+#include <QScatterSeries>
+#include <QTest>
+#include <QValueAxis>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// The window stays hidden: posted events are processed, nothing is painted.
+void BM_Recompute(benchmark::State& state)
+{
+    TForm1 form;
+    for (auto _ : state) {
+        form.Recompute();
+        QCoreApplication::sendPostedEvents();
+    }
+}
+BENCHMARK(BM_Recompute)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// A hidden chart with one curve on two value axes and a wrapped text page, given the
+// same 501 points and the same 8,016-byte table.
+void BM_ToolkitFloor(benchmark::State& state)
+{
+    norvex::FillTables();
+    norvex::ReadParameters(norvex::InitialSelection);
+    norvex::Spectrum spectrum;
+    norvex::ComputeSpectrum(norvex::Parameters, spectrum);
+    QList<QPointF> points;
+    for (const norvex::CurvePoint& point : spectrum.curve)
+        points.append({point.period, point.ordinate});
+    const QString text = QString::fromStdString(spectrum.tableText).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+
+    QWidget window;
+    auto* chart = new QChart;
+    auto* curve = new QLineSeries;
+    chart->addSeries(curve);
+    chart->createDefaultAxes();
+    auto* view = new QChartView(chart, &window);
+    view->setGeometry(2, 2, 330, 225);
+    auto* page = new QPlainTextEdit(&window);
+    page->setGeometry(4, 240, 205, 241);
+    for (auto _ : state) {
+        curve->replace(points);
+        page->setPlainText(text);
+        QCoreApplication::sendPostedEvents();
+    }
+}
+BENCHMARK(BM_ToolkitFloor)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Shown windows, so that the plotting area has its size; the pointer goes back and
+// forth between two periods.
+void BM_PointerReadout(benchmark::State& state)
+{
+    TForm1 form;
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        state.SkipWithError("window not exposed");
+    const QRectF area = form.Chart1->spectrumChart()->plotArea();
+    const qreal positions[] = {area.left() + area.width() * 0.3, area.left() + area.width() * 0.6};
+    int turn = 0;
+    for (auto _ : state)
+        form.PointerReadout(positions[turn++ & 1]);
+}
+BENCHMARK(BM_PointerReadout)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_ReadoutFloor(benchmark::State& state)
+{
+    QWidget window;
+    auto* chart = new QChart;
+    auto* marker = new QScatterSeries;
+    chart->addSeries(marker);
+    chart->createDefaultAxes();
+    chart->axes(Qt::Horizontal).first()->setRange(0, 5);
+    chart->axes(Qt::Vertical).first()->setRange(0, 0.3);
+    auto* view = new QChartView(chart, &window);
+    view->setGeometry(2, 2, 330, 225);
+    auto* field = new QLineEdit(&window);
+    field->setGeometry(120, 236, 89, 23);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        state.SkipWithError("window not exposed");
+    const QList<QPointF> points[] = {{{1.5, 0.08}}, {{3.0, 0.057}}};
+    const QString texts[] = {QStringLiteral(" ( 1.500 : 0.080 )"), QStringLiteral(" ( 3.000 : 0.057 )")};
+    int turn = 0;
+    for (auto _ : state) {
+        marker->replace(points[turn & 1]);
+        field->setText(texts[turn++ & 1]);
+    }
+}
+BENCHMARK(BM_ReadoutFloor)->Repetitions(5)->ReportAggregatesOnly(true);
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
