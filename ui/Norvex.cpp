@@ -79,6 +79,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
                    Qt::WindowCloseButtonHint);
     QFont font(QStringLiteral("Times New Roman"));
     font.setPixelSize(FontPixels);
+    font.setStyleStrategy(QFont::NoFontMerging);
     setFont(font);
 
     // Created in tab order, which is also the focus order.

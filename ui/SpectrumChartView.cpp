@@ -12,21 +12,23 @@ constexpr int MinimumDragPixels = 4;
 
 } // namespace
 
-SpectrumChartView::SpectrumChartView(QWidget* parent)
-    : QChartView(parent), chart_(new SpectrumChart), rubberBand_(new QRubberBand(QRubberBand::Rectangle, viewport()))
+SpectrumChartView::SpectrumChartView(QWidget* parent) : SpectrumChartView(new SpectrumChart, parent) {}
+
+// Given its chart at once, QChartView does not build a default one first.
+SpectrumChartView::SpectrumChartView(SpectrumChart* chart, QWidget* parent)
+    : QChartView(chart, parent), chart_(chart), rubberBand_(new QRubberBand(QRubberBand::Rectangle, viewport()))
 {
-    setChart(chart_);
     setFrameShape(QFrame::WinPanel);
     setFrameShadow(QFrame::Sunken);
     setRubberBand(QChartView::NoRubberBand);
     viewport()->setMouseTracking(true);
 }
 
-// QChartView fits the chart to the whole view, frame included; the chart is the panel
-// inside the bevels.
+// QChartView would fit the chart to the whole view, frame included, and lay it out; the
+// chart is the panel inside the bevels, laid out once.
 void SpectrumChartView::resizeEvent(QResizeEvent* event)
 {
-    QChartView::resizeEvent(event);
+    QGraphicsView::resizeEvent(event);
     chart_->resize(viewport()->size());
     setSceneRect(chart_->geometry());
 }

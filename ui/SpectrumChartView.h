@@ -26,6 +26,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    SpectrumChartView(SpectrumChart* chart, QWidget* parent);
     QPointF chartPoint(const QPoint& viewportPoint) const;
 
     SpectrumChart* chart_;
