@@ -1,0 +1,16 @@
+// Child process of the file size limit test: saves <size> bytes to <file> and prints the
+// message the user would see, or "OK".
+#include "ui/SafeSave.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char** argv)
+{
+    if (argc != 3)
+        return 2;
+    const QByteArray bytes(std::atoi(argv[2]), '7');
+    const std::optional<QString> error = norvex::SaveFileSafely(QString::fromLocal8Bit(argv[1]), bytes);
+    std::puts(error ? error->toUtf8().constData() : "OK");
+    return 0;
+}
