@@ -111,8 +111,9 @@ QString HelpHtml()
                "<h3>Coefficient de comportement R</h3>%11"
 
                "<h3>Le graphique</h3>"
-               "<p>Pour agrandir une partie de la courbe, faites glisser la souris de gauche à droite en "
-               "tenant le bouton gauche ; de droite à gauche, vous revenez à la vue entière. "
+               "<p>Pour agrandir une partie de la courbe, tracez un rectangle autour d'elle en faisant "
+               "glisser la souris de gauche à droite, bouton gauche enfoncé ; un glissement de droite à "
+               "gauche revient à la vue entière. "
                "Le point de la courbe sous le pointeur est marqué en rouge et la case sous le graphique "
                "affiche « ( période : Sa/g ) ».</p>"
 
