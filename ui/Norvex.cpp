@@ -79,6 +79,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
                    Qt::WindowCloseButtonHint);
     QFont font(QStringLiteral("Times New Roman"));
     font.setPixelSize(FontPixels);
+    // Every text of the window is Windows-1252, which the font covers: no fallback fonts
+    // need looking up, which saves start-up time.
     font.setStyleStrategy(QFont::NoFontMerging);
     setFont(font);
 
