@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 
 namespace {
@@ -83,7 +84,7 @@ SpectrumChart::SpectrumChart()
     marker_->setPen(QPen(Qt::black, 1));
 
     // Added in drawing order: the marker lies on top of the curve.
-    for (QXYSeries* series : {static_cast<QXYSeries*>(curve_), static_cast<QXYSeries*>(marker_)}) {
+    for (QXYSeries* series : std::initializer_list<QXYSeries*>{curve_, marker_}) {
         addSeries(series);
         series->attachAxis(bottomAxis_);
         series->attachAxis(leftAxis_);
@@ -95,14 +96,13 @@ SpectrumChart::SpectrumChart()
     connect(this, &QChart::plotAreaChanged, this, &SpectrumChart::updateLeftAxis);
 }
 
-void SpectrumChart::watchPoints(QObject* series, void (SpectrumChart::*update)())
+void SpectrumChart::watchPoints(QXYSeries* series, void (SpectrumChart::*update)())
 {
-    auto* xy = static_cast<QXYSeries*>(series);
-    connect(xy, &QXYSeries::pointsReplaced, this, update);
-    connect(xy, &QXYSeries::pointsRemoved, this, update);
-    connect(xy, &QXYSeries::pointAdded, this, update);
-    connect(xy, &QXYSeries::pointRemoved, this, update);
-    connect(xy, &QXYSeries::pointReplaced, this, update);
+    connect(series, &QXYSeries::pointsReplaced, this, update);
+    connect(series, &QXYSeries::pointsRemoved, this, update);
+    connect(series, &QXYSeries::pointAdded, this, update);
+    connect(series, &QXYSeries::pointRemoved, this, update);
+    connect(series, &QXYSeries::pointReplaced, this, update);
 }
 
 double SpectrumChart::periodAt(qreal x) const

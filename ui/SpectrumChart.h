@@ -5,6 +5,7 @@
 class QLineSeries;
 class QScatterSeries;
 class QValueAxis;
+class QXYSeries;
 
 // The spectrum chart: the curve, the pointer marker drawn over it, a period axis fixed
 // at 0..5 s and an ordinate axis that follows the values of both series until zoomed.
@@ -33,7 +34,7 @@ protected:
     void resizeEvent(QGraphicsSceneResizeEvent* event) override;
 
 private:
-    void watchPoints(QObject* series, void (SpectrumChart::*update)());
+    void watchPoints(QXYSeries* series, void (SpectrumChart::*update)());
     void curveChanged();
     void updateLeftAxis();
 

@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QRubberBand>
 
+#include <cstdlib>
+
 namespace {
 
 // A click, or a hand that trembles, is not a zoom.
