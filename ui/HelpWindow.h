@@ -8,6 +8,8 @@ namespace norvex {
 
 // "Aide Norvex": the help page in a window of its own, beside the main window.
 class HelpWindow : public QDialog {
+    Q_OBJECT
+
 public:
     // Shows the one help window, creating it on the first request; later requests bring
     // it back to the front. It lives as long as `parent`.

@@ -6,9 +6,12 @@
 #include "engine/SpectralOrdinate.h"
 #include "engine/Tables.h"
 #include "ui/ErrorBox.h"
+#include "ui/HelpWindow.h"
 #include "ui/RadioGroup.h"
 #include "ui/SpectrumChart.h"
 #include "ui/SpectrumChartView.h"
+#include "ui/TableSaveDialogs.h"
+#include "ui/Unit1.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -94,7 +97,15 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
     move(ScreenPosition);
     FormCreate();
+
+    saveDialogs_ = std::make_unique<norvex::TableSaveDialogs>(this, [this](const QString& message) {
+        ShowError(this, message);
+    });
+    // Created hidden right after the window, and only hidden again after each showing.
+    AboutBox = new norvex::TAboutBox(this);
 }
+
+TForm1::~TForm1() = default;
 
 void TForm1::CreateSelections(QWidget* client)
 {
@@ -158,6 +169,7 @@ void TForm1::CreatePages(QWidget* client)
     RadioButton1->setChecked(true);
     RadioButton2 = Named(new QRadioButton(QStringLiteral("STAAD"), Panel2), "RadioButton2", {8, 56, 73, 17});
     Button1 = Named(new QPushButton(QStringLiteral("Enregistrer"), Panel2), "Button1", {9, 208, 99, 25});
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     Label1 = NewLabel(Panel2, "Label1", QStringLiteral("Précision :"), {10, 11, 55, 15});
     connect(ComboBox4, &QComboBox::currentIndexChanged, this, &TForm1::ComboBox4Change);
 }
@@ -175,6 +187,7 @@ void TForm1::CreateMenu()
     N1->setObjectName(QStringLiteral("N1"));
     Quitter1 = Fichier1->addAction(QStringLiteral("Quitter"));
     Quitter1->setObjectName(QStringLiteral("Quitter1"));
+    connect(Enregistrer1, &QAction::triggered, this, &TForm1::Enregistrer1Click);
     connect(Quitter1, &QAction::triggered, this, &TForm1::Quitter1Click);
 
     Aide1 = MainMenu1->addMenu(QStringLiteral("Aide"));
@@ -185,6 +198,8 @@ void TForm1::CreateMenu()
     N2->setObjectName(QStringLiteral("N2"));
     Aproposde1 = Aide1->addAction(QStringLiteral("A propos de"));
     Aproposde1->setObjectName(QStringLiteral("Aproposde1"));
+    connect(AideNorvex1, &QAction::triggered, this, &TForm1::AideNorvex1Click);
+    connect(Aproposde1, &QAction::triggered, this, &TForm1::Aproposde1Click);
 }
 
 void TForm1::FormCreate()
@@ -240,3 +255,17 @@ void TForm1::ComboBox3Change() { Recompute(); }
 void TForm1::ComboBox4Change() { Recompute(); }
 void TForm1::Chart1MouseMove(qreal x) { PointerReadout(x); }
 void TForm1::Quitter1Click() { close(); }
+void TForm1::Button1Click() { SaveTable(); }
+void TForm1::Enregistrer1Click() { SaveTable(); }
+void TForm1::AideNorvex1Click() { norvex::HelpWindow::ShowHelp(this); }
+void TForm1::Aproposde1Click() { AboutBox->exec(); }
+
+void TForm1::SaveTable()
+{
+    norvex::SaveTable(Memo1->toPlainText(), *saveDialogs_);
+}
+
+void TForm1::SetSaveDialogs(std::unique_ptr<norvex::SaveDialogs> dialogs)
+{
+    saveDialogs_ = std::move(dialogs);
+}

@@ -4,6 +4,8 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
 class QAction;
 class QComboBox;
 class QFrame;
@@ -19,6 +21,11 @@ class QTabWidget;
 class RadioGroup;
 class SpectrumChartView;
 
+namespace norvex {
+class SaveDialogs;
+class TAboutBox;
+} // namespace norvex
+
 // The main window: the selections, the spectrum's chart with the pointer readout, and
 // the table text page. Opens with the curve and the table of the initial selections.
 class TForm1 : public QMainWindow {
@@ -26,12 +33,17 @@ class TForm1 : public QMainWindow {
 
 public:
     explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
 
     // Reads the selections and rebuilds the curve and the table; a failure is shown in
     // the error box and leaves both as they were.
     void Recompute();
     // Marks the spectrum point at the period under chart pixel x and writes it in Edit2.
     void PointerReadout(qreal x);
+    // Saves the text page's text, as it stands, to a file the user names.
+    void SaveTable();
+    // The dialogs a save goes through; replaceable so that saving runs without a screen.
+    void SetSaveDialogs(std::unique_ptr<norvex::SaveDialogs> dialogs);
 
     RadioGroup* RadioGroup1 = nullptr;
     RadioGroup* RadioGroup2 = nullptr;
@@ -67,6 +79,8 @@ public:
     QAction* N2 = nullptr;
     QAction* Aproposde1 = nullptr;
 
+    norvex::TAboutBox* AboutBox = nullptr;
+
 private:
     void CreateSelections(QWidget* client);
     void CreatePages(QWidget* client);
@@ -82,6 +96,12 @@ private:
     void ComboBox4Change();
     void Chart1MouseMove(qreal x);
     void Quitter1Click();
+    void Button1Click();
+    void Enregistrer1Click();
+    void AideNorvex1Click();
+    void Aproposde1Click();
+
+    std::unique_ptr<norvex::SaveDialogs> saveDialogs_;
 
     norvex::Spectrum spectrum_; // kept so that each recompute reuses its storage
 };

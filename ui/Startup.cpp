@@ -1,6 +1,7 @@
 #include "ui/Startup.h"
 
 #include "ui/Norvex.h"
+#include "ui/NorvexIcon.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -12,6 +13,10 @@ std::unique_ptr<TForm1> StartNorvex(QApplication& app)
     auto* qtTexts = new QTranslator(&app);
     if (qtTexts->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(qtTexts);
+
+    // The error box's caption; the window keeps its own caption as it is.
+    QApplication::setApplicationName(QStringLiteral("Norvex"));
+    QApplication::setWindowIcon(norvex::NorvexIcon());
 
     auto Form1 = std::make_unique<TForm1>();
     Form1->show();

@@ -11,6 +11,8 @@ namespace norvex {
 // AboutBox: the program's name, version and credits; created hidden, shown modally
 // and only hidden again by "OK", so every showing has the same content.
 class TAboutBox : public QDialog {
+    Q_OBJECT
+
 public:
     explicit TAboutBox(QWidget* parent = nullptr);
 
