@@ -7,6 +7,7 @@
 #include "engine/Tables.h"
 #include "ui/ErrorBox.h"
 #include "ui/HelpWindow.h"
+#include "ui/PageText.h"
 #include "ui/RadioGroup.h"
 #include "ui/SpectrumChart.h"
 #include "ui/SpectrumChartView.h"
@@ -222,11 +223,7 @@ void TForm1::Recompute()
         for (const norvex::CurvePoint& point : spectrum_.curve)
             points.append({point.period, point.ordinate});
         Series1->replace(points);
-        // The table is plain ASCII ending its lines with CR LF; without the CRs it has the
-        // editor's line breaks, the last line keeping its own as in the table.
-        QString table = QString::fromLatin1(spectrum_.tableText);
-        table.remove(QLatin1Char('\r'));
-        Memo1->setPlainText(table);
+        Memo1->setPlainText(norvex::PageTextFromTable(spectrum_.tableText));
     } catch (const std::exception& error) {
         ShowError(this, QString::fromUtf8(error.what()));
     }

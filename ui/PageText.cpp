@@ -28,8 +28,8 @@ QString UnencodableMessage(QStringView text, qsizetype at)
 
 QString PageTextFromTable(std::string_view tableText)
 {
-    return QString::fromUtf8(tableText.data(), static_cast<qsizetype>(tableText.size()))
-        .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    // A table has no CR but those of its line ends; dropping them all is the quick way.
+    return QString::fromUtf8(tableText.data(), static_cast<qsizetype>(tableText.size())).remove(u'\r');
 }
 
 FileBytes FileBytesFromPage(QStringView pageText)
