@@ -77,7 +77,7 @@ void AddCredits(QWidget* dialog, QWidget* panel)
     AddLabel(panel, "Credit1", QStringLiteral("Génie civil"), {81, 58, 74, 13});
     AddLabel(panel, "Credit2", QStringLiteral("Spectre de calcul sismique Sa/g(T)"), {8, 80, 223, 13});
     AddLabel(panel, "Credit3", QStringLiteral("Amortissement 7 %"), {48, 96, 121, 17})->setWordWrap(true);
-    AddLabel(dialog, "Credit4", QStringLiteral("© Norvex. Tous droits réservés."), {8, 136, 279, 13});
+    AddLabel(dialog, "Credit4", QStringLiteral("© Norvex. Logiciel libre, licence GNU GPL 3."), {8, 136, 279, 13});
     ColourText(AddLabel(dialog, "Credit5", QStringLiteral("Pour les ingénieurs"), {112, 152, 95, 13}), clBlue);
 }
 
