@@ -1,11 +1,19 @@
 #include "ui/SpectrumChartView.h"
 
+#include "ui/ChartExport.h"
+#include "ui/ChartImageDialogs.h"
+#include "ui/ChartPicture.h"
 #include "ui/SpectrumChart.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QRubberBand>
 
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -18,12 +26,25 @@ SpectrumChartView::SpectrumChartView(QWidget* parent) : SpectrumChartView(new Sp
 
 // Given its chart at once, QChartView does not build a default one first.
 SpectrumChartView::SpectrumChartView(SpectrumChart* chart, QWidget* parent)
-    : QChartView(chart, parent), chart_(chart), rubberBand_(new QRubberBand(QRubberBand::Rectangle, viewport()))
+    : QChartView(chart, parent)
+    , chart_(chart)
+    , rubberBand_(new QRubberBand(QRubberBand::Rectangle, viewport()))
+    , contextMenu_(new QMenu(this))
+    , undoZoomAction_(contextMenu_->addAction(QStringLiteral("Annuler le zoom"), chart, &SpectrumChart::undoZoom))
 {
     setFrameShape(QFrame::WinPanel);
     setFrameShadow(QFrame::Sunken);
     setRubberBand(QChartView::NoRubberBand);
     viewport()->setMouseTracking(true);
+    contextMenu_->addAction(QStringLiteral("Copier l'image"), this, &SpectrumChartView::copyImage);
+    contextMenu_->addAction(QStringLiteral("Enregistrer l'image…"), this, &SpectrumChartView::saveImage);
+}
+
+SpectrumChartView::~SpectrumChartView() = default;
+
+void SpectrumChartView::setImageDialogs(std::unique_ptr<norvex::SaveDialogs> dialogs)
+{
+    imageDialogs_ = std::move(dialogs);
 }
 
 // QChartView would fit the chart to the whole view, frame included, and lay it out; the
@@ -76,4 +97,24 @@ void SpectrumChartView::mouseReleaseEvent(QMouseEvent* event)
             chart_->undoZoom();
     }
     QGraphicsView::mouseReleaseEvent(event);
+}
+
+void SpectrumChartView::contextMenuEvent(QContextMenuEvent* event)
+{
+    undoZoomAction_->setEnabled(chart_->isZoomed());
+    contextMenu_->popup(event->globalPos());
+    event->accept();
+}
+
+void SpectrumChartView::copyImage()
+{
+    QGuiApplication::clipboard()->setImage(norvex::ChartImage(*chart_));
+}
+
+void SpectrumChartView::saveImage()
+{
+    // Made at the first save rather than with the window, which starts the faster.
+    if (!imageDialogs_)
+        imageDialogs_ = std::make_unique<norvex::ChartImageDialogs>(window());
+    norvex::SaveChartImage(*chart_, *imageDialogs_);
 }

@@ -1,0 +1,391 @@
+// The chart's context menu and its picture: copied, saved as PNG, SVG or PDF, always
+// without the pointer marker and with the zoom as shown, and saved as safely as the table.
+#include "save/ModalScript.h"
+#include "save/ScriptedDialogs.h"
+
+#include "ui/ChartImageDialogs.h"
+#include "ui/Norvex.h"
+#include "ui/OverwriteBox.h"
+#include "ui/SpectrumChart.h"
+#include "ui/SpectrumChartView.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QMenu>
+#include <QScatterSeries>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QValueAxis>
+
+#include <memory>
+
+using namespace norvex;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QByteArray OldBytes = "ancienne image";
+
+// The marker is filled in pure red; nothing else in the chart comes near it.
+bool IsMarkerRed(QColor colour)
+{
+    return colour.red() > 160 && colour.green() < 90 && colour.blue() < 90;
+}
+
+int CountPixels(const QImage& image, bool (*matches)(QColor))
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += matches(image.pixelColor(x, y)) ? 1 : 0;
+    return count;
+}
+
+bool IsCurveBlue(QColor colour)
+{
+    return colour == QColor(0, 0, 255);
+}
+
+QString CannotCreate(const QString& path, const QString& reason)
+{
+    return u"ShowError Impossible de créer le fichier \"%1\". %2."_s.arg(QDir::toNativeSeparators(path), reason);
+}
+
+} // namespace
+
+class ChartExportTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir folder;
+    std::unique_ptr<TForm1> form;
+    SpectrumChartView* view = nullptr;
+    SpectrumChart* chart = nullptr;
+    ScriptedDialogs* dialogs = nullptr; // owned by the view
+
+private slots:
+    void init()
+    {
+        QDir(folder.path()).removeRecursively();
+        QDir().mkpath(folder.path());
+        form = std::make_unique<TForm1>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        view = form->Chart1;
+        chart = view->spectrumChart();
+        auto scripted = std::make_unique<ScriptedDialogs>(QString());
+        dialogs = scripted.get();
+        view->setImageDialogs(std::move(scripted));
+        // The marker in the middle of the chart, where the pictures must not show it.
+        form->PointerReadout(pixelAt(1.5));
+        QCOMPARE(form->Series2->count(), 1);
+    }
+    void cleanup() { form.reset(); }
+
+    void menuEntries_data()
+    {
+        QTest::addColumn<bool>("zoomed");
+        QTest::newRow("full view") << false;
+        QTest::newRow("zoomed") << true;
+    }
+    void menuEntries()
+    {
+        QFETCH(bool, zoomed);
+        if (zoomed)
+            zoom();
+        QMenu* menu = openMenu();
+        QStringList captions;
+        QList<bool> enabled;
+        for (const QAction* action : menu->actions()) {
+            captions << action->text();
+            enabled << action->isEnabled();
+        }
+        QCOMPARE(captions, QStringList({u"Annuler le zoom"_s, u"Copier l'image"_s, u"Enregistrer l'image…"_s}));
+        QCOMPARE(enabled, QList<bool>({zoomed, true, true}));
+        menu->hide();
+    }
+
+    // The same as the right-to-left drag: the full period range and the left axis that
+    // follows the values again.
+    void undoZoomFromTheMenu()
+    {
+        const double automaticMin = chart->leftAxis()->min();
+        const double automaticMax = chart->leftAxis()->max();
+        zoom();
+        QVERIFY(chart->bottomAxis()->max() < 5);
+        openMenu();
+        entry(u"Annuler le zoom"_s)->trigger();
+        QVERIFY(!chart->isZoomed());
+        QCOMPARE(chart->bottomAxis()->min(), 0.0);
+        QCOMPARE(chart->bottomAxis()->max(), 5.0);
+        QCOMPARE(chart->leftAxis()->min(), automaticMin);
+        QCOMPARE(chart->leftAxis()->max(), automaticMax);
+        QCOMPARE(openMenu()->actions().constFirst()->isEnabled(), false);
+    }
+
+    void copyPutsTheChartWithoutTheMarkerOnTheClipboard()
+    {
+        QVERIFY(CountPixels(view->grab().toImage(), IsMarkerRed) > 0);
+        QGuiApplication::clipboard()->clear();
+        entry(u"Copier l'image"_s)->trigger();
+
+        const QImage copied = QGuiApplication::clipboard()->image();
+        QCOMPARE(copied.size(), chart->size().toSize() * 3);
+        QCOMPARE(CountPixels(copied, IsMarkerRed), 0);
+        QVERIFY(CountPixels(copied, IsCurveBlue) > 0);
+        expectScreenUnchanged();
+    }
+
+    void savedPng()
+    {
+        const QImage image = QImage::fromData(saveAs(u"spectre.png"_s), "PNG");
+        QVERIFY(!image.isNull());
+        QCOMPARE(image.size(), chart->size().toSize() * 3);
+        QCOMPARE(CountPixels(image, IsMarkerRed), 0);
+        QVERIFY(CountPixels(image, IsCurveBlue) > 0);
+        // Declared three times as dense as the screen, it keeps the chart's size in a report.
+        QCOMPARE(qRound(image.dotsPerMeterX() * 0.0254), 288);
+        QCOMPARE(dialogs->calls, QStringList{u"AskFileName"_s});
+        expectScreenUnchanged();
+    }
+
+    void savedSvg()
+    {
+        const QByteArray svg = saveAs(u"spectre.svg"_s);
+        QVERIFY(svg.contains("<svg"));
+        // The curve is drawn in blue lines of hundreds of segments; no red marker anywhere.
+        QVERIFY(svg.contains("stroke=\"#0000ff\""));
+        QVERIFY(svg.count("<polyline") > 300);
+        QVERIFY(!svg.contains("#ff0000"));
+        QVERIFY(!svg.contains("<image")); // drawn, not pasted in as a bitmap
+        expectScreenUnchanged();
+    }
+
+    void savedPdf()
+    {
+        const QByteArray pdf = saveAs(u"spectre.pdf"_s);
+        QVERIFY(pdf.startsWith("%PDF-"));
+        QVERIFY(pdf.size() > 2000);
+        QVERIFY(!pdf.contains("/Subtype /Image")); // drawn, not pasted in as a bitmap
+        // One page of the chart's size, 72 points per 96 pixels, to the point.
+        const QByteArray box = pdf.mid(pdf.indexOf("/MediaBox"), 40);
+        const QList<QByteArray> corners = box.mid(box.indexOf('[') + 1, box.indexOf(']') - box.indexOf('[') - 1)
+                                              .simplified()
+                                              .split(' ');
+        QCOMPARE(corners.size(), 4);
+        QVERIFY(qAbs(corners[2].toDouble() - chart->size().width() * 0.75) <= 1);
+        QVERIFY(qAbs(corners[3].toDouble() - chart->size().height() * 0.75) <= 1);
+        expectScreenUnchanged();
+    }
+
+    // The extension decides, in any case; a name without one of the three gets a bitmap.
+    void formatFollowsTheExtension_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("start");
+        QTest::newRow("PNG") << u"a.PNG"_s << QByteArray("\x89PNG");
+        QTest::newRow("SVG") << u"a.Svg"_s << QByteArray("<?xml");
+        QTest::newRow("PDF") << u"a.pDf"_s << QByteArray("%PDF");
+        QTest::newRow("other") << u"a.txt"_s << QByteArray("\x89PNG");
+    }
+    void formatFollowsTheExtension()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, start);
+        QVERIFY(saveAs(name).startsWith(start));
+    }
+
+    // The picture shows the axes as zoomed: other bottom labels, another curve.
+    void zoomedPictureShowsTheZoom()
+    {
+        const QByteArray full = saveAs(u"full.svg"_s);
+        const QImage fullImage = QImage::fromData(saveAs(u"full.png"_s));
+        zoom();
+        const QByteArray zoomed = saveAs(u"zoomed.svg"_s);
+        const QImage zoomedImage = QImage::fromData(saveAs(u"zoomed.png"_s));
+
+        QVERIFY(full.contains(">5</text>"));
+        QVERIFY(!zoomed.contains(">5</text>"));
+        QVERIFY(zoomed.contains(">1.5</text>"));
+        QVERIFY(!full.contains(">1.5</text>"));
+        QCOMPARE(zoomedImage.size(), fullImage.size());
+        QVERIFY(zoomedImage != fullImage);
+    }
+
+    void overwriteAsked_data()
+    {
+        QTest::addColumn<OverwriteAnswer>("answer");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("Oui") << OverwriteAnswer::Yes << true;
+        QTest::newRow("Non") << OverwriteAnswer::No << false;
+        QTest::newRow("Annuler") << OverwriteAnswer::Cancel << false;
+    }
+    void overwriteAsked()
+    {
+        QFETCH(OverwriteAnswer, answer);
+        QFETCH(bool, replaced);
+        const QString target = folder.filePath(u"spectre.svg"_s);
+        WriteFileBytes(target, OldBytes);
+        dialogs->overwrite = answer;
+        const QByteArray saved = saveAs(u"spectre.svg"_s);
+        QCOMPARE(dialogs->calls, QStringList({u"AskFileName"_s, u"ConfirmOverwrite "_s + target}));
+        QCOMPARE(saved != OldBytes, replaced);
+        QVERIFY(saved.startsWith("<?xml") == replaced);
+    }
+
+    void cancelledDialogWritesNothing()
+    {
+        dialogs->fileName.clear();
+        entry(u"Enregistrer l'image…"_s)->trigger();
+        QCOMPARE(dialogs->calls, QStringList{u"AskFileName"_s});
+        QCOMPARE(FolderEntries(folder.path()), QStringList{});
+    }
+
+    void failureKeepsTheOldFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing folder") << u"absent/spectre.png"_s << u"Le dossier n'existe pas"_s;
+        QTest::newRow("read-only file") << u"spectre.pdf"_s << u"Le fichier est en lecture seule"_s;
+        QTest::newRow("folder of that name") << u"dossier.svg"_s << u"Un dossier porte ce nom"_s;
+    }
+    void failureKeepsTheOldFile()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        const QString readOnly = folder.filePath(u"spectre.pdf"_s);
+        WriteFileBytes(readOnly, OldBytes);
+        QVERIFY(QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        QVERIFY(QDir(folder.path()).mkdir(u"dossier.svg"_s));
+        const QStringList before = FolderEntries(folder.path());
+
+        const QString target = folder.filePath(name);
+        dialogs->fileName = target;
+        entry(u"Enregistrer l'image…"_s)->trigger();
+
+        QCOMPARE(dialogs->calls.constLast(), CannotCreate(target, reason));
+        QCOMPARE(ReadBytes(readOnly), OldBytes);
+        QCOMPARE(FolderEntries(folder.path()), before);
+        QCOMPARE(FolderEntries(folder.filePath(u"dossier.svg"_s)), QStringList{});
+    }
+
+    // The screen's dialog: the selected filter's extension goes to a name that has none
+    // of the three, a typed one of the three stays.
+    void saveDialogExtension_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("PNG, bare name") << u"Image PNG (*.png)"_s << u"spectre"_s << u"spectre.png"_s;
+        QTest::newRow("SVG, bare name") << u"Image SVG (*.svg)"_s << u"spectre"_s << u"spectre.svg"_s;
+        QTest::newRow("PDF, bare name") << u"Document PDF (*.pdf)"_s << u"spectre"_s << u"spectre.pdf"_s;
+        QTest::newRow("PDF, other extension") << u"Document PDF (*.pdf)"_s << u"spectre.zone3"_s
+                                              << u"spectre.zone3.pdf"_s;
+        QTest::newRow("PNG, typed SVG") << u"Image PNG (*.png)"_s << u"spectre.svg"_s << u"spectre.svg"_s;
+    }
+    void saveDialogExtension()
+    {
+        QFETCH(QString, filter);
+        QFETCH(QString, typed);
+        QFETCH(QString, chosen);
+        ChartImageDialogs screen(form.get());
+        QFileDialog* dialog = screen.SaveImageDialog1;
+        QCOMPARE(dialog->nameFilters(),
+                 QStringList({u"Image PNG (*.png)"_s, u"Image SVG (*.svg)"_s, u"Document PDF (*.pdf)"_s}));
+        QVERIFY(dialog->testOption(QFileDialog::DontUseNativeDialog));
+        dialog->setDirectory(folder.path());
+        ModalScript script;
+        script.Then<QFileDialog>([&](QFileDialog* shown) {
+            shown->selectNameFilter(filter);
+            auto* edit = shown->findChild<QLineEdit*>(u"fileNameEdit"_s);
+            QVERIFY(edit);
+            edit->clear();
+            QTest::keyClicks(edit, typed);
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+        QCOMPARE(screen.AskFileName(), folder.filePath(chosen));
+        QCOMPARE(script.unexpected, QStringList{});
+    }
+
+    // Through the screen's dialogs: the overwrite question of the table, answered "&Non".
+    void overwriteQuestionOnScreen()
+    {
+        const QString target = folder.filePath(u"spectre.png"_s);
+        WriteFileBytes(target, OldBytes);
+        auto screen = std::make_unique<ChartImageDialogs>(form.get());
+        screen->SaveImageDialog1->setDirectory(folder.path());
+        screen->SaveImageDialog1->selectFile(target);
+        view->setImageDialogs(std::move(screen));
+        QString question;
+        ModalScript script;
+        script.Then<QFileDialog>([](QFileDialog* shown) { QTest::keyClick(shown, Qt::Key_Return); })
+            .Then<OverwriteBox>([&question](OverwriteBox* box) {
+                question = box->text();
+                QTest::mouseClick(box->NoButton, Qt::LeftButton);
+            });
+        entry(u"Enregistrer l'image…"_s)->trigger();
+        QVERIFY(script.Done());
+        QCOMPARE(script.unexpected, QStringList{});
+        QVERIFY(question.contains(QDir::toNativeSeparators(target) + u">>"_s));
+        QCOMPARE(ReadBytes(target), OldBytes);
+    }
+
+private:
+    qreal pixelAt(double period) const
+    {
+        const QRectF area = chart->plotArea();
+        return area.left() + (period - chart->bottomAxis()->min()) * area.width() /
+                                 (chart->bottomAxis()->max() - chart->bottomAxis()->min());
+    }
+    // To 0.5..2 s and the upper part of the curve, where the marker at 1.5 s stays in view.
+    void zoom()
+    {
+        chart->zoomToPixels(chart->mapToPosition({0.5, 0.2}, form->Series1),
+                            chart->mapToPosition({2.0, 0.05}, form->Series1));
+        QVERIFY(chart->isZoomed());
+    }
+    // A right click in the chart, as the user makes it.
+    QMenu* openMenu()
+    {
+        QWidget* viewport = view->viewport();
+        const QPoint at = viewport->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+        QApplication::sendEvent(viewport, &event);
+        QMenu* menu = view->contextMenu();
+        if (!menu->isVisible())
+            qFatal("the context menu did not open");
+        return menu;
+    }
+    QAction* entry(const QString& caption)
+    {
+        for (QAction* action : openMenu()->actions())
+            if (action->text() == caption)
+                return action;
+        qFatal("no menu entry %s", qPrintable(caption));
+    }
+    // Saves through the menu under `name` in the test folder and gives the file's bytes.
+    QByteArray saveAs(const QString& name)
+    {
+        dialogs->fileName = folder.filePath(name);
+        dialogs->calls.clear();
+        entry(u"Enregistrer l'image…"_s)->trigger();
+        view->contextMenu()->hide();
+        return ReadBytes(dialogs->fileName);
+    }
+    // The marker is back on screen at its place, with its point.
+    void expectScreenUnchanged()
+    {
+        QVERIFY(form->Series2->isVisible());
+        QCOMPARE(form->Series2->count(), 1);
+        const QImage screen = view->grab().toImage();
+        const QPoint offset = view->viewport()->geometry().topLeft();
+        const QPoint marker = chart->mapToPosition(form->Series2->at(0), form->Series2).toPoint() + offset;
+        QVERIFY(IsMarkerRed(screen.pixelColor(marker)));
+    }
+};
+
+QTEST_MAIN(ChartExportTest)
+#include "ChartExportTest.moc"

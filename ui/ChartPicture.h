@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+#include <optional>
+
+class SpectrumChart;
+
+namespace norvex {
+
+enum class ImageFormat { Png, Svg, Pdf };
+
+// The format a file name asks for by its extension (any case), none for other names.
+std::optional<ImageFormat> ImageFormatOf(const QString& fileName);
+
+// The chart as shown, zoom included, without the pointer marker: a picture for a report.
+// The chart on screen is left as it was.
+
+// A bitmap at three times the chart's size (device pixel ratio 3).
+QImage ChartImage(SpectrumChart& chart);
+// The content of a file in `format`: PNG from ChartImage, SVG and PDF as vector drawings
+// of the chart's size. Empty if the picture could not be encoded.
+QByteArray ChartPicture(SpectrumChart& chart, ImageFormat format);
+
+} // namespace norvex
