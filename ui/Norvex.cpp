@@ -65,10 +65,27 @@ QComboBox* NewList(QWidget* parent, const char* name, const QStringList& items, 
     return list;
 }
 
+// A caption as a screen reader should say it, without the colon that ends it on screen.
+QString SpokenCaption(const QString& caption)
+{
+    QString name = caption;
+    if (name.endsWith(QLatin1Char(':')))
+        name.chop(1);
+    return name.trimmed();
+}
+
+// The label beside a list names it, for the screen reader both by name and by relation.
+void NameAfterLabel(QWidget* control, QLabel* label)
+{
+    label->setBuddy(control);
+    control->setAccessibleName(SpokenCaption(label->text()));
+}
+
 RadioGroup* NewRadioGroup(QWidget* parent, const char* name, const QString& caption, const QStringList& items,
                           int columns, int initial, const QRect& geometry)
 {
     auto* group = Named(new RadioGroup(caption, items, columns, parent), name, geometry);
+    group->setAccessibleName(SpokenCaption(caption));
     group->setItemIndex(initial);
     return group;
 }
@@ -117,12 +134,16 @@ void TForm1::CreateSelections(QWidget* client)
 
     Panel1 = Named(new QFrame(client), "Panel1", {5, 362, 351, 67});
     Panel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Panel1->setAccessibleName(QStringLiteral("Coefficients"));
     ComboBox1 = NewList(Panel1, "ComboBox1", Items(norvex::QualityItems), norvex::InitialQuality, {127, 37, 50, 23});
     ComboBox2 = NewList(Panel1, "ComboBox2", Items(norvex::SystemItems), norvex::InitialSystem, {126, 7, 219, 23});
     ComboBox3 = NewList(Panel1, "ComboBox3", Items(norvex::InfillItems), norvex::InitialInfill, {272, 36, 73, 23});
     Label3 = NewLabel(Panel1, "Label3", QStringLiteral("Coeff. comportement :"), {7, 11, 117, 15});
     Label2 = NewLabel(Panel1, "Label2", QStringLiteral("Facteur de qualité Q :"), {8, 40, 113, 15});
     Label4 = NewLabel(Panel1, "Label4", QStringLiteral("Remplissage :"), {192, 40, 73, 15});
+    NameAfterLabel(ComboBox2, Label3);
+    NameAfterLabel(ComboBox1, Label2);
+    NameAfterLabel(ComboBox3, Label4);
 
     RadioGroup3 = NewRadioGroup(client, "RadioGroup3", QStringLiteral("Site :"), Items(norvex::SiteItems), 2,
                                 norvex::InitialSite, {5, 433, 351, 71});
@@ -144,14 +165,18 @@ void TForm1::CreatePages(QWidget* client)
     TabSheet2 = new QWidget;
     TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
     PageControl1->addTab(TabSheet2, QStringLiteral("Text"));
+    for (int page = 0; page < PageControl1->count(); ++page)
+        PageControl1->widget(page)->setAccessibleName(PageControl1->tabText(page));
 
     Chart1 = Named(new SpectrumChartView(TabSheet1), "Chart1", {2, 2, 330, 225});
+    Chart1->setAccessibleName(QStringLiteral("Spectre de calcul"));
     Series1 = Chart1->spectrumChart()->curve();
     Series1->setObjectName(QStringLiteral("Series1"));
     Series2 = Chart1->spectrumChart()->marker();
     Series2->setObjectName(QStringLiteral("Series2"));
     Edit2 = Named(new QLineEdit(TabSheet1), "Edit2", {120, 236, 89, 23});
     Edit2->setReadOnly(true);
+    Edit2->setAccessibleName(QStringLiteral("Période et ordonnée sous le pointeur"));
     QPalette face = Edit2->palette();
     face.setColor(QPalette::Base, face.color(QPalette::Button));
     Edit2->setPalette(face);
@@ -162,9 +187,13 @@ void TForm1::CreatePages(QWidget* client)
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Memo1->setAccessibleName(QStringLiteral("Tableau du spectre"));
+    // Tab leaves the page's text for the controls beside it instead of typing a tab.
+    Memo1->setTabChangesFocus(true);
 
     Panel2 = Named(new QFrame(TabSheet2), "Panel2", {216, 8, 113, 241});
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel2->setAccessibleName(QStringLiteral("Enregistrement du tableau"));
     ComboBox4 = NewList(Panel2, "ComboBox4", Items(norvex::StepItems), norvex::InitialStep, {66, 7, 49, 22});
     RadioButton1 = Named(new QRadioButton(QStringLiteral("SAP"), Panel2), "RadioButton1", {9, 35, 57, 17});
     RadioButton1->setChecked(true);
@@ -172,6 +201,7 @@ void TForm1::CreatePages(QWidget* client)
     Button1 = Named(new QPushButton(QStringLiteral("Enregistrer"), Panel2), "Button1", {9, 208, 99, 25});
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     Label1 = NewLabel(Panel2, "Label1", QStringLiteral("Précision :"), {10, 11, 55, 15});
+    NameAfterLabel(ComboBox4, Label1);
     connect(ComboBox4, &QComboBox::currentIndexChanged, this, &TForm1::ComboBox4Change);
 }
 

@@ -1,7 +1,31 @@
 #include "ui/RadioGroup.h"
 
 #include <QButtonGroup>
+#include <QKeyEvent>
 #include <QRadioButton>
+
+#include <utility>
+
+namespace {
+
+// The item an arrow key moves to: +1 for the next one, -1 for the previous one, 0 for other keys.
+int ArrowStep(const QKeyEvent& key)
+{
+    if (key.modifiers() & ~Qt::KeypadModifier)
+        return 0;
+    switch (key.key()) {
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        return 1;
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        return -1;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
 
 RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int columns, QWidget* parent)
     : QGroupBox(caption, parent), group_(new QButtonGroup(this)), columns_(columns)
@@ -10,10 +34,13 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int col
         auto* button = new QRadioButton(item, this);
         group_->addButton(button, static_cast<int>(buttons_.size()));
         buttons_.append(button);
+        button->installEventFilter(this);
     }
     connect(group_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
-        if (checked)
+        if (checked) {
+            keepTabStopOnChoice();
             emit clicked();
+        }
     });
 }
 
@@ -30,6 +57,33 @@ void RadioGroup::setItemIndex(int index)
 QRadioButton* RadioGroup::button(int index) const
 {
     return buttons_.at(index);
+}
+
+// Qt leaves the tab stop on whichever button it last fixed up, often not the chosen one.
+void RadioGroup::keepTabStopOnChoice()
+{
+    for (QRadioButton* button : std::as_const(buttons_)) {
+        const Qt::FocusPolicy policy = button->focusPolicy();
+        button->setFocusPolicy(button->isChecked() ? Qt::FocusPolicy(policy | Qt::TabFocus)
+                                                   : Qt::FocusPolicy(policy & ~Qt::TabFocus));
+    }
+}
+
+// Qt's own arrow handling moves by geometry, so in a single row Up and Down do nothing.
+bool RadioGroup::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int step = ArrowStep(*static_cast<QKeyEvent*>(event));
+        const int from = static_cast<int>(buttons_.indexOf(qobject_cast<QRadioButton*>(watched)));
+        if (step != 0 && from >= 0) {
+            const int count = static_cast<int>(buttons_.size());
+            QRadioButton* next = buttons_.at((from + step + count) % count);
+            next->setFocus(Qt::TabFocusReason);
+            next->click();
+            return true;
+        }
+    }
+    return QGroupBox::eventFilter(watched, event);
 }
 
 void RadioGroup::resizeEvent(QResizeEvent* event)

@@ -7,7 +7,9 @@
 class QButtonGroup;
 class QRadioButton;
 
-// A titled box of radio buttons laid out in columns, of which one item is chosen.
+// A titled box of radio buttons laid out in columns, of which one item is chosen. From the
+// keyboard it is one stop: Tab reaches the chosen item, and every arrow key chooses the
+// next or previous item in item order, wrapping, whatever the number of columns.
 class RadioGroup : public QGroupBox {
     Q_OBJECT
 
@@ -24,9 +26,11 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void arrangeButtons();
+    void keepTabStopOnChoice();
 
     QButtonGroup* group_;
     QList<QRadioButton*> buttons_;
