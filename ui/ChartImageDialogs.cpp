@@ -71,9 +71,7 @@ QString ChartImageDialogs::AskFileName()
 
 OverwriteAnswer ChartImageDialogs::ConfirmOverwrite(const QString& fileName)
 {
-    OverwriteBox box(fileName, window);
-    box.exec();
-    return box.Answer();
+    return OverwriteBox::Ask(fileName, window);
 }
 
 void ChartImageDialogs::ShowError(const QString& message)

@@ -40,4 +40,11 @@ void OverwriteBox::showEvent(QShowEvent* event)
     CentreOnScreen(*this);
 }
 
+OverwriteAnswer OverwriteBox::Ask(const QString& fileName, QWidget* parent)
+{
+    OverwriteBox box(fileName, parent);
+    box.exec();
+    return box.Answer();
+}
+
 } // namespace norvex

@@ -13,6 +13,9 @@ class OverwriteBox : public QMessageBox {
 public:
     explicit OverwriteBox(const QString& fileName, QWidget* parent = nullptr);
 
+    // Asks the question modally and gives the answer.
+    static OverwriteAnswer Ask(const QString& fileName, QWidget* parent);
+
     // The button the user clicked after exec(); Escape and the close box count as "Annuler".
     OverwriteAnswer Answer() const;
 

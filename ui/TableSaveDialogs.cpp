@@ -29,9 +29,7 @@ QString TableSaveDialogs::AskFileName()
 
 OverwriteAnswer TableSaveDialogs::ConfirmOverwrite(const QString& fileName)
 {
-    OverwriteBox box(fileName, window);
-    box.exec();
-    return box.Answer();
+    return OverwriteBox::Ask(fileName, window);
 }
 
 void TableSaveDialogs::ShowError(const QString& message)
