@@ -40,21 +40,32 @@ double LabelInterval(double span, int labels)
 
 // Labels on round values, a silver tick line across the plot at each, and one grid line
 // centred between labels.
-void SetUpAxis(QValueAxis* axis, int labels)
+void SetUpAxis(QValueAxis* axis)
 {
     axis->setGridLinePen(QPen(TickColor, 1));
     axis->setMinorGridLinePen(QPen(GridColor, 1));
     axis->setMinorTickCount(1);
     axis->setTickType(QValueAxis::TicksDynamic);
     axis->setTickAnchor(0);
-    QObject::connect(axis, &QValueAxis::rangeChanged, axis, [axis, labels](qreal min, qreal max) {
-        if (!(max > min))
-            return;
-        const double interval = LabelInterval(max - min, labels);
-        const int decimals = std::max(0, static_cast<int>(-std::floor(std::log10(interval))));
+}
+
+// Qt lays the labels out again at each change of the range or of the interval. Changed in
+// the wrong order, a deep zoom's tiny interval would meet the full range and ask for
+// hundreds of thousands of labels: a wider interval goes first, a narrower one last.
+void SetAxisRange(QValueAxis* axis, int labels, double min, double max)
+{
+    if (!(max > min))
+        return;
+    const double interval = LabelInterval(max - min, labels);
+    const int decimals = std::max(0, static_cast<int>(-std::floor(std::log10(interval))));
+    axis->setLabelFormat(QStringLiteral("%.%1f").arg(decimals));
+    if (interval >= axis->tickInterval()) {
         axis->setTickInterval(interval);
-        axis->setLabelFormat(QStringLiteral("%.%1f").arg(decimals));
-    });
+        axis->setRange(min, max);
+    } else {
+        axis->setRange(min, max);
+        axis->setTickInterval(interval);
+    }
 }
 
 } // namespace
@@ -71,8 +82,8 @@ SpectrumChart::SpectrumChart()
     setPlotAreaBackgroundVisible(false);
     legend()->hide();
 
-    SetUpAxis(bottomAxis_, BottomAxisLabels);
-    SetUpAxis(leftAxis_, LeftAxisLabels);
+    SetUpAxis(bottomAxis_);
+    SetUpAxis(leftAxis_);
     addAxis(bottomAxis_, Qt::AlignBottom);
     addAxis(leftAxis_, Qt::AlignLeft);
 
@@ -89,7 +100,7 @@ SpectrumChart::SpectrumChart()
         series->attachAxis(bottomAxis_);
         series->attachAxis(leftAxis_);
     }
-    bottomAxis_->setRange(0, norvex::MaxPeriod);
+    SetAxisRange(bottomAxis_, BottomAxisLabels, 0, norvex::MaxPeriod);
 
     watchPoints(curve_, &SpectrumChart::curveChanged);
     watchPoints(marker_, &SpectrumChart::updateLeftAxis);
@@ -119,14 +130,14 @@ void SpectrumChart::zoomToPixels(const QPointF& corner, const QPointF& oppositeC
 {
     const QRectF values = QRectF(mapToValue(corner, curve_), mapToValue(oppositeCorner, curve_)).normalized();
     zoomed_ = true;
-    bottomAxis_->setRange(values.left(), values.right());
-    leftAxis_->setRange(values.top(), values.bottom());
+    SetAxisRange(bottomAxis_, BottomAxisLabels, values.left(), values.right());
+    SetAxisRange(leftAxis_, LeftAxisLabels, values.top(), values.bottom());
 }
 
 void SpectrumChart::undoZoom()
 {
     zoomed_ = false;
-    bottomAxis_->setRange(0, norvex::MaxPeriod);
+    SetAxisRange(bottomAxis_, BottomAxisLabels, 0, norvex::MaxPeriod);
     updateLeftAxis();
 }
 
@@ -167,5 +178,5 @@ void SpectrumChart::updateLeftAxis()
     const qreal height = plotArea().height();
     const double pixel = height > 2 * MarkerRoomPixels ? (max - min) / (height - 2 * MarkerRoomPixels) : 0;
     const double room = pixel > 0 ? MarkerRoomPixels * pixel : 1; // a flat set of values still needs a range
-    leftAxis_->setRange(min - room, max + room);
+    SetAxisRange(leftAxis_, LeftAxisLabels, min - room, max + room);
 }

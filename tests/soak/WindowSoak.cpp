@@ -28,7 +28,8 @@ QString Text(std::string_view text)
 
 // A few names, so that most saves replace a file saved before.
 constexpr int FileNames = 3;
-constexpr int MaxZoomDepth = 2;
+constexpr int MaxZoomDepth = 5;
+constexpr double SmallestZoomPixels = 4; // the view takes no smaller drag for a zoom
 
 } // namespace
 
@@ -93,10 +94,8 @@ void WindowSoak::MovePointer()
     form_.PointerReadout(Random(0.0, form_.Chart1->width()));
 }
 
-// Zooms are kept to rectangles of at least a quarter of the plotting area's width and
-// height, nested at most twice: undoing a much deeper zoom makes the chart lay the full
-// ordinate range out with the zoomed tick interval, tens of thousands of labels that take
-// minutes and gigabytes.
+// Zooms nest up to five deep, down to the smallest rectangle a drag gives, so that undoing
+// them goes from labels a few millionths apart back to the full range.
 void WindowSoak::ZoomOrUnzoom()
 {
     SpectrumChart* chart = form_.Chart1->spectrumChart();
@@ -106,8 +105,8 @@ void WindowSoak::ZoomOrUnzoom()
         return;
     }
     const QRectF area = chart->plotArea();
-    const double width = Random(area.width() / 4, area.width());
-    const double height = Random(area.height() / 4, area.height());
+    const double width = Random(SmallestZoomPixels, area.width());
+    const double height = Random(SmallestZoomPixels, area.height());
     const QPointF corner(Random(area.left(), area.right() - width), Random(area.top(), area.bottom() - height));
     chart->zoomToPixels(corner, corner + QPointF(width, height));
     ++zoomDepth_;

@@ -187,15 +187,14 @@ private slots:
         }
     }
 
-    // Once STAAD is chosen, the stop of the SAP/STAAD pair should be STAAD, as it is for the
-    // radio groups; arrows still move between the two.
+    // Once STAAD is chosen, the stop of the SAP/STAAD pair is STAAD, as it is for the radio
+    // groups; arrows still move between the two.
     void tabReachesTheChosenFormat()
     {
         form->PageControl1->setCurrentIndex(1);
         form->RadioButton2->click();
         form->ComboBox4->setFocus(Qt::TabFocusReason);
         Press(Qt::Key_Tab);
-        QEXPECT_FAIL("", "Qt stops on the first button of the pair, SAP, whichever is chosen", Continue);
         QCOMPARE(Focused(), form->RadioButton2);
         Press(Qt::Key_Down);
         QCOMPARE(Focused(), form->RadioButton2);

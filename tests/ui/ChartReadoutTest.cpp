@@ -4,6 +4,7 @@
 #include "ui/SpectrumChart.h"
 #include "ui/SpectrumChartView.h"
 
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPlainTextEdit>
@@ -186,6 +187,28 @@ private slots:
         form->Series2->clear();
         QCOMPARE(chart->leftAxis()->min(), automatic.min);
         QCOMPARE(chart->leftAxis()->max(), automatic.max);
+    }
+
+    // Every level of zoom narrows the labels' interval; undoing must not lay the full range
+    // out with the deepest interval, which would ask for hundreds of thousands of labels.
+    void deepZoomUndoesQuickly()
+    {
+        QElapsedTimer timer;
+        timer.start();
+        for (int level = 0; level < 4; ++level) {
+            const QRectF area = chart->plotArea();
+            const QPoint from = area.center().toPoint() - QPoint(3, 3);
+            drag(from, from + QPoint(6, 6));
+            QVERIFY(chart->isZoomed());
+        }
+        QVERIFY(chart->leftAxis()->max() - chart->leftAxis()->min() < 1e-6);
+        const QPoint from = chart->plotArea().center().toPoint();
+        drag(from, from - QPoint(40, 0));
+        QVERIFY(!chart->isZoomed());
+        QCOMPARE(chart->bottomAxis()->max(), 5.0);
+        QVERIFY(chart->leftAxis()->tickInterval() >= 0.01);
+        QVERIFY(chart->bottomAxis()->tickInterval() >= 0.5);
+        QVERIFY2(timer.elapsed() < 5000, qPrintable(QStringLiteral("%1 ms").arg(timer.elapsed())));
     }
 
     void clickIsNoZoom()

@@ -176,12 +176,13 @@ private slots:
         const QStringList expected = {"RadioGroup1", "RadioGroup2", "ComboBox1", "ComboBox2", "ComboBox3",
                                       "RadioGroup3", "PageControl1", "Chart1", "Edit2", "Memo1",
                                       "ComboBox4", "RadioButton1", "RadioButton2", "Button1"};
-        // Each widget that takes focus by Tab, named after its nearest listed ancestor.
+        // Each widget that takes focus by Tab, named after its nearest listed ancestor. Of a set
+        // of radio buttons only the checked one is a tab stop, but all stand in the chain.
         QStringList order;
         QWidget* widget = form.get();
         do {
             widget = widget->nextInFocusChain();
-            if (!(widget->focusPolicy() & Qt::TabFocus))
+            if (!(widget->focusPolicy() & Qt::TabFocus) && !qobject_cast<QRadioButton*>(widget))
                 continue;
             for (QWidget* owner = widget; owner; owner = owner->parentWidget()) {
                 if (expected.contains(owner->objectName())) {
