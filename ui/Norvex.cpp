@@ -198,6 +198,9 @@ void TForm1::CreatePages(QWidget* client)
     RadioButton1 = Named(new QRadioButton(QStringLiteral("SAP"), Panel2), "RadioButton1", {9, 35, 57, 17});
     RadioButton1->setChecked(true);
     RadioButton2 = Named(new QRadioButton(QStringLiteral("STAAD"), Panel2), "RadioButton2", {8, 56, 73, 17});
+    for (QRadioButton* button : {RadioButton1, RadioButton2})
+        connect(button, &QRadioButton::toggled, this, [this] { KeepTabStopOnChecked({RadioButton1, RadioButton2}); });
+    KeepTabStopOnChecked({RadioButton1, RadioButton2});
     Button1 = Named(new QPushButton(QStringLiteral("Enregistrer"), Panel2), "Button1", {9, 208, 99, 25});
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     Label1 = NewLabel(Panel2, "Label1", QStringLiteral("Précision :"), {10, 11, 55, 15});

@@ -38,7 +38,7 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int col
     }
     connect(group_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
         if (checked) {
-            keepTabStopOnChoice();
+            KeepTabStopOnChecked(buttons_);
             emit clicked();
         }
     });
@@ -59,15 +59,15 @@ QRadioButton* RadioGroup::button(int index) const
     return buttons_.at(index);
 }
 
-// Qt leaves the tab stop on whichever button it last fixed up, often not the chosen one.
-void RadioGroup::keepTabStopOnChoice()
+void KeepTabStopOnChecked(const QList<QRadioButton*>& buttons)
 {
-    for (QRadioButton* button : std::as_const(buttons_)) {
+    for (QRadioButton* button : buttons) {
         const Qt::FocusPolicy policy = button->focusPolicy();
         button->setFocusPolicy(button->isChecked() ? Qt::FocusPolicy(policy | Qt::TabFocus)
                                                    : Qt::FocusPolicy(policy & ~Qt::TabFocus));
     }
 }
+
 
 // Qt's own arrow handling moves by geometry, so in a single row Up and Down do nothing.
 bool RadioGroup::eventFilter(QObject* watched, QEvent* event)

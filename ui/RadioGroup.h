@@ -7,6 +7,10 @@
 class QButtonGroup;
 class QRadioButton;
 
+// Keeps the one tab stop of a set of exclusive radio buttons on the checked one: Qt leaves
+// it on whichever button it last fixed up, often not the chosen one.
+void KeepTabStopOnChecked(const QList<QRadioButton*>& buttons);
+
 // A titled box of radio buttons laid out in columns, of which one item is chosen. From the
 // keyboard it is one stop: Tab reaches the chosen item, and every arrow key chooses the
 // next or previous item in item order, wrapping, whatever the number of columns.
@@ -30,7 +34,6 @@ protected:
 
 private:
     void arrangeButtons();
-    void keepTabStopOnChoice();
 
     QButtonGroup* group_;
     QList<QRadioButton*> buttons_;
