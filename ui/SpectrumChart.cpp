@@ -58,7 +58,9 @@ void SetAxisRange(QValueAxis* axis, int labels, double min, double max)
         return;
     const double interval = LabelInterval(max - min, labels);
     const int decimals = std::max(0, static_cast<int>(-std::floor(std::log10(interval))));
-    axis->setLabelFormat(QStringLiteral("%.%1f").arg(decimals));
+    const QString format = QStringLiteral("%.%1f").arg(decimals);
+    if (format != axis->labelFormat()) // setting it, even unchanged, lays the labels out again
+        axis->setLabelFormat(format);
     if (interval >= axis->tickInterval()) {
         axis->setTickInterval(interval);
         axis->setRange(min, max);
