@@ -10,20 +10,27 @@
 namespace norvex {
 
 TableSaveDialogs::TableSaveDialogs(QWidget* window, ErrorBox showError)
-    : SaveDialog1(CreateSaveDialog1(window))
-    , window(window)
+    : window(window)
     , showError(std::move(showError))
 {
+}
+
+QFileDialog* TableSaveDialogs::SaveDialog1()
+{
+    if (!saveDialog1)
+        saveDialog1 = CreateSaveDialog1(window);
+    return saveDialog1;
 }
 
 QString TableSaveDialogs::AskFileName()
 {
     // The dialog may have wandered to other folders since; offer the last name itself.
+    QFileDialog* dialog = SaveDialog1();
     if (!lastFileName.isEmpty())
-        SaveDialog1->selectFile(lastFileName);
-    if (SaveDialog1->exec() != QDialog::Accepted)
+        dialog->selectFile(lastFileName);
+    if (dialog->exec() != QDialog::Accepted)
         return {};
-    lastFileName = SaveDialog1->selectedFiles().value(0);
+    lastFileName = dialog->selectedFiles().value(0);
     return lastFileName;
 }
 

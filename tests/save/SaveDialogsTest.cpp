@@ -142,7 +142,7 @@ private slots:
         WriteFileBytes(Path("ancien.txt"), "ancien\r\n");
         QWidget window;
         TableSaveDialogs dialogs(&window, [](const QString&) {});
-        dialogs.SaveDialog1->setDirectory(folder.path());
+        dialogs.SaveDialog1()->setDirectory(folder.path());
         ModalScript script;
         script.Then<QFileDialog>(TypeName(typed));
         const QString name = dialogs.AskFileName();
@@ -155,12 +155,12 @@ private slots:
     {
         QWidget window;
         TableSaveDialogs dialogs(&window, [](const QString&) {});
-        dialogs.SaveDialog1->setDirectory(folder.path());
+        dialogs.SaveDialog1()->setDirectory(folder.path());
         ModalScript script;
         script.Then<QFileDialog>(TypeName(u"tableau"_s));
         QCOMPARE(dialogs.AskFileName(), Path("tableau.Txt"));
 
-        dialogs.SaveDialog1->setDirectory(QDir::rootPath()); // the dialog wandered meanwhile
+        dialogs.SaveDialog1()->setDirectory(QDir::rootPath()); // the dialog wandered meanwhile
         QStringList offered;
         script.Then<QFileDialog>([&offered](QFileDialog* dialog) {
             offered = dialog->selectedFiles();
@@ -168,7 +168,7 @@ private slots:
         });
         QCOMPARE(dialogs.AskFileName(), QString());
         QCOMPARE(offered, QStringList{Path("tableau.Txt")});
-        QCOMPARE(dialogs.SaveDialog1->objectName(), u"SaveDialog1"_s);
+        QCOMPARE(dialogs.SaveDialog1()->objectName(), u"SaveDialog1"_s);
     }
 
     // The whole flow through the real dialogs: a new file, then "&Non", then "&Oui" on the
@@ -178,7 +178,7 @@ private slots:
         QWidget window;
         QStringList errors;
         TableSaveDialogs dialogs(&window, [&errors](const QString& message) { errors << message; });
-        dialogs.SaveDialog1->setDirectory(folder.path());
+        dialogs.SaveDialog1()->setDirectory(folder.path());
         const QString target = Path("tableau.Txt");
         ModalScript script;
 
