@@ -27,7 +27,7 @@ constexpr qreal MarkerRoomPixels = 4;
 constexpr int BottomAxisLabels = 5;
 constexpr int LeftAxisLabels = 6;
 
-// The smallest 1, 2 or 5 times a power of ten that cuts the span in at most `labels` parts.
+// The smallest 1, 2 or 5 times a power of ten that cuts the span in at most `labels` intervals.
 double LabelInterval(double span, int labels)
 {
     const double raw = span / labels;
@@ -96,7 +96,7 @@ SpectrumChart::SpectrumChart()
     marker_->setBorderColor(Qt::black);
     marker_->setPen(QPen(Qt::black, 1));
 
-    // Added in drawing order: the marker lies on top of the curve.
+    // The curve goes first so that the marker is painted over it.
     for (QXYSeries* series : std::initializer_list<QXYSeries*>{curve_, marker_}) {
         addSeries(series);
         series->attachAxis(bottomAxis_);

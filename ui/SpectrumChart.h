@@ -20,8 +20,8 @@ public:
     QValueAxis* bottomAxis() const { return bottomAxis_; }
     QValueAxis* leftAxis() const { return leftAxis_; }
 
-    // The period under horizontal pixel x (chart coordinates), with the axis range as
-    // drawn; not clamped, so pixels left of the plotting area give periods below its start.
+    // The period under horizontal pixel x (chart coordinates) for the axis range on screen.
+    // Deliberately unclamped: a pixel beside the plot maps to a period beyond the axis.
     double periodAt(qreal x) const;
 
     // Both axes to the rectangle between two chart pixels; the ordinate axis then stays put.

@@ -47,8 +47,8 @@ void SpectrumChartView::setImageDialogs(std::unique_ptr<norvex::SaveDialogs> dia
     imageDialogs_ = std::move(dialogs);
 }
 
-// QChartView would fit the chart to the whole view, frame included, and lay it out; the
-// chart is the panel inside the bevels, laid out once.
+// QChartView sizes the chart to the whole view, so the sunken frame would hide its edges,
+// and lays it out a second time; here it fills the inside of the frame, laid out once.
 void SpectrumChartView::resizeEvent(QResizeEvent* event)
 {
     QGraphicsView::resizeEvent(event);
@@ -80,10 +80,9 @@ void SpectrumChartView::mouseMoveEvent(QMouseEvent* event)
     QGraphicsView::mouseMoveEvent(event);
 }
 
-// QChartView's own zoom is bypassed: its handlers assume its rubber band exists.
-
-// The rubber band forgets which way it was drawn, so the direction comes from the press
-// and release points.
+// QChartView's own zoom is bypassed, since its handlers assume its rubber band exists.
+// A rubber band keeps no direction, so which way the drag went comes from the press and
+// release points.
 void SpectrumChartView::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && dragging_) {

@@ -33,7 +33,7 @@ public:
     QMenu* contextMenu() const { return contextMenu_; }
 
 signals:
-    // x in pixels of the chart, buttons pressed or not.
+    // x in chart pixels, whether a button is held or not.
     void pointerMoved(qreal x);
 
 protected:

@@ -34,7 +34,7 @@ TEST_F(SpectralOrdinateTest, InitialSelectionSampleValues)
 TEST_F(SpectralOrdinateTest, RangesMeetAtTheirLimits)
 {
     const double plateau = SpectralOrdinate(0.2, p);
-    // T1 and T2 belong to the range above them, whose value there is the plateau itself.
+    // At T1 and at T2 the plateau formula takes over, so both give it exactly.
     EXPECT_EQ(SpectralOrdinate(p.T1, p), plateau);
     EXPECT_EQ(SpectralOrdinate(p.T2, p), plateau);
     EXPECT_NEAR(SpectralOrdinate(std::nextafter(p.T1, 0.0), p), plateau, 1e-14);
@@ -50,9 +50,9 @@ TEST_F(SpectralOrdinateTest, CornerPeriodIsComputedByTheDecayBelowIt)
     EXPECT_NEAR(above, SpectralOrdinate(3.0, p) * std::pow(0.5, 5.0 / 3.0), 1e-15);
 }
 
-TEST_F(SpectralOrdinateTest, FirstRangeIsAStraightLineThatMayFall)
+TEST_F(SpectralOrdinateTest, ShortPeriodBranchIsAStraightLineThatMayFall)
 {
-    // With 2.5 Eta Q / R < 1 the line falls from 1.25 A to the plateau.
+    // These choices start the branch above the plateau, so it slopes down to it.
     const double start = SpectralOrdinate(0.0, p);
     const double middle = SpectralOrdinate(0.075, p);
     const double plateau = SpectralOrdinate(0.15, p);
