@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -88,6 +89,27 @@ RadioGroup* NewRadioGroup(QWidget* parent, const char* name, const QString& capt
     group->setAccessibleName(SpokenCaption(caption));
     group->setItemIndex(initial);
     return group;
+}
+
+QMenu* NewMenu(QMenuBar* bar, const char* name, const QString& caption)
+{
+    QMenu* menu = bar->addMenu(caption);
+    menu->setObjectName(QLatin1String(name));
+    return menu;
+}
+
+QAction* NewMenuItem(QMenu* menu, const char* name, const QString& caption)
+{
+    QAction* item = menu->addAction(caption);
+    item->setObjectName(QLatin1String(name));
+    return item;
+}
+
+QAction* NewSeparator(QMenu* menu, const char* name)
+{
+    QAction* separator = menu->addSeparator();
+    separator->setObjectName(QLatin1String(name));
+    return separator;
 }
 
 } // namespace
@@ -213,25 +235,17 @@ void TForm1::CreateMenu()
     QMenuBar* MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
 
-    Fichier1 = MainMenu1->addMenu(QStringLiteral("Fichier"));
-    Fichier1->setObjectName(QStringLiteral("Fichier1"));
-    Enregistrer1 = Fichier1->addAction(QStringLiteral("Enregistrer"));
-    Enregistrer1->setObjectName(QStringLiteral("Enregistrer1"));
-    N1 = Fichier1->addSeparator();
-    N1->setObjectName(QStringLiteral("N1"));
-    Quitter1 = Fichier1->addAction(QStringLiteral("Quitter"));
-    Quitter1->setObjectName(QStringLiteral("Quitter1"));
+    Fichier1 = NewMenu(MainMenu1, "Fichier1", QStringLiteral("Fichier"));
+    Enregistrer1 = NewMenuItem(Fichier1, "Enregistrer1", QStringLiteral("Enregistrer"));
+    N1 = NewSeparator(Fichier1, "N1");
+    Quitter1 = NewMenuItem(Fichier1, "Quitter1", QStringLiteral("Quitter"));
     connect(Enregistrer1, &QAction::triggered, this, &TForm1::Enregistrer1Click);
     connect(Quitter1, &QAction::triggered, this, &TForm1::Quitter1Click);
 
-    Aide1 = MainMenu1->addMenu(QStringLiteral("Aide"));
-    Aide1->setObjectName(QStringLiteral("Aide1"));
-    AideNorvex1 = Aide1->addAction(QStringLiteral("Aide Norvex"));
-    AideNorvex1->setObjectName(QStringLiteral("AideNorvex1"));
-    N2 = Aide1->addSeparator();
-    N2->setObjectName(QStringLiteral("N2"));
-    Aproposde1 = Aide1->addAction(QStringLiteral("A propos de"));
-    Aproposde1->setObjectName(QStringLiteral("Aproposde1"));
+    Aide1 = NewMenu(MainMenu1, "Aide1", QStringLiteral("Aide"));
+    AideNorvex1 = NewMenuItem(Aide1, "AideNorvex1", QStringLiteral("Aide Norvex"));
+    N2 = NewSeparator(Aide1, "N2");
+    Aproposde1 = NewMenuItem(Aide1, "Aproposde1", QStringLiteral("A propos de"));
     connect(AideNorvex1, &QAction::triggered, this, &TForm1::AideNorvex1Click);
     connect(Aproposde1, &QAction::triggered, this, &TForm1::Aproposde1Click);
 }
