@@ -17,6 +17,7 @@
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
+#include <windows.h>
 #endif
 
 namespace {
@@ -52,6 +53,7 @@ int main(int argc, char** argv)
 {
 #ifdef _WIN32
     _setmode(_fileno(stdout), _O_BINARY); // the table's CR LF must reach the file as written
+    SetConsoleOutputCP(CP_UTF8); // the help's and the messages' accents, in a console window
 #endif
     norvex::FillTables();
     norvex::cli::Options options;

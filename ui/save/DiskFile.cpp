@@ -6,11 +6,71 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+
+#ifdef _WIN32
+#include <io.h>
+#include <windows.h>
+#else
 #include <sys/xattr.h>
 #include <unistd.h>
+#endif
 
 namespace norvex {
 namespace {
+
+#ifdef _WIN32
+// Windows' C library names the same calls with a leading underscore, and takes UTF-16 names.
+int OpenDescriptor(const QString& path, int flags, bool ownerOnly)
+{
+    Q_UNUSED(ownerOnly) // the temporary folder is the user's own
+    return ::_wopen(reinterpret_cast<const wchar_t*>(path.utf16()), flags | _O_BINARY | _O_NOINHERIT,
+                    _S_IREAD | _S_IWRITE);
+}
+
+int TruncateToEmpty(int descriptor)
+{
+    errno = ::_chsize_s(descriptor, 0);
+    return errno == 0 ? 0 : -1;
+}
+
+int SyncToDisk(int descriptor)
+{
+    return ::_commit(descriptor);
+}
+
+unsigned long LinkCount(int descriptor)
+{
+    BY_HANDLE_FILE_INFORMATION information {};
+    const auto handle = reinterpret_cast<HANDLE>(::_get_osfhandle(descriptor));
+    return ::GetFileInformationByHandle(handle, &information) ? information.nNumberOfLinks : 0;
+}
+#else
+int OpenDescriptor(const QString& path, int flags, bool ownerOnly)
+{
+    // O_NONBLOCK: a FIFO put at the name meanwhile must not stop the program.
+    const int descriptor = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC | O_NONBLOCK,
+                                  ownerOnly ? 0600 : 0666);
+    if (descriptor >= 0)
+        ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+    return descriptor;
+}
+
+int TruncateToEmpty(int descriptor)
+{
+    return ::ftruncate(descriptor, 0);
+}
+
+int SyncToDisk(int descriptor)
+{
+    return ::fsync(descriptor);
+}
+
+unsigned long LinkCount(int descriptor)
+{
+    struct stat status {};
+    return ::fstat(descriptor, &status) == 0 ? static_cast<unsigned long>(status.st_nlink) : 0;
+}
+#endif
 
 std::error_code LastError()
 {
@@ -35,14 +95,9 @@ int OpenFlags(DiskFile::Mode mode)
 
 DiskFile::DiskFile(const QString& path, Mode mode)
 {
-    // O_NONBLOCK: a FIFO put at the name meanwhile must not stop the program.
-    descriptor = ::open(QFile::encodeName(path).constData(), OpenFlags(mode) | O_CLOEXEC | O_NONBLOCK,
-                        mode == Mode::CreatePrivate ? 0600 : 0666);
-    if (descriptor < 0) {
+    descriptor = OpenDescriptor(path, OpenFlags(mode), mode == Mode::CreatePrivate);
+    if (descriptor < 0)
         openError = LastError();
-        return;
-    }
-    ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
 }
 
 DiskFile::~DiskFile()
@@ -69,7 +124,7 @@ std::error_code DiskFile::ReadAll(QByteArray& bytes)
 
 std::error_code DiskFile::Rewrite(const QByteArray& bytes)
 {
-    if (::ftruncate(descriptor, 0) != 0 || ::lseek(descriptor, 0, SEEK_SET) != 0)
+    if (TruncateToEmpty(descriptor) != 0 || ::lseek(descriptor, 0, SEEK_SET) != 0)
         return LastError();
     qsizetype done = 0;
     while (done < bytes.size()) {
@@ -81,7 +136,7 @@ std::error_code DiskFile::Rewrite(const QByteArray& bytes)
         done += written;
     }
     // A full disk may only show when the data is flushed to it.
-    if (::fsync(descriptor) != 0)
+    if (SyncToDisk(descriptor) != 0)
         return LastError();
     return {};
 }
@@ -91,17 +146,23 @@ DiskFile::Identity DiskFile::Identify() const
     struct stat status {};
     if (::fstat(descriptor, &status) != 0)
         return {};
-    return {static_cast<unsigned long>(status.st_nlink), status.st_uid, status.st_gid};
+    return {LinkCount(descriptor), static_cast<unsigned>(status.st_uid), static_cast<unsigned>(status.st_gid)};
 }
 
 bool HasAccessControlList(const QString& path)
 {
+#ifdef _WIN32
+    // Every NTFS file has one, and a renamed new file would get its folder's instead.
+    Q_UNUSED(path)
+    return true;
+#else
     const QByteArray name = QFile::encodeName(path);
     // Any answer but "no such attribute" (unknown to this file system included) counts as
     // a list: replacing by rename would then be a guess.
     if (::getxattr(name.constData(), "system.posix_acl_access", nullptr, 0) >= 0)
         return true;
     return errno != ENODATA && errno != ENOTSUP;
+#endif
 }
 
 } // namespace norvex

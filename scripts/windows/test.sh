@@ -1,0 +1,145 @@
+#!/usr/bin/env bash
+# Checks the Windows build under Wine: norvex-table.exe prints the Linux build's bytes, norvex.exe
+# opens its window with the curve and saves the table through its dialog, and the installer
+# installs and uninstalls silently. Run after build.sh; needs no display of its own.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+
+if [ -z "${NORVEX_UNDER_XVFB:-}" ]; then
+    NORVEX_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+fi
+
+out=build-windows
+linux_table=$PWD/${NORVEX_BUILD_DIR:-build}/bin/norvex-table
+results=$out/wine-checks
+export WINEPREFIX=$PWD/$out/wine WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+rm -rf "$WINEPREFIX" "$results"
+mkdir -p "$results"
+wineboot -i >/dev/null 2>&1 || true
+wineserver -w
+
+failures=0
+fail() {
+    echo "ÉCHEC : $*" >&2
+    failures=$((failures + 1))
+}
+
+# 1. The table tool: the same bytes on standard output, the same exit status, the same messages on
+# standard error (where Windows ends lines with CR LF, as its text streams do).
+table_cases=(
+    ""
+    "--step 1"
+    "--step 0.5"
+    "--step 0.1"
+    "--step 0.05"
+    "--zone I --group 1A --site S1 --system 0 --q 1.00 --step 0.1"
+    "--zone III --group 3 --site S4 --system 20 --q 1.35 --step 0.05"
+    "--zone IIB --group 2 --site S2 --system 19 --q 1.15"
+    "--format staad"
+    "--format staad --zone III --site S1 --step 0.1"
+    "--at 0 --at 0.43 --at 5 --at 10 --at 12.5"
+    "--zone I --site S1 --at 0.4372 --at 1.5"
+    "--help"
+    "--zone X"
+    "--step 0.3"
+    "--at -1"
+    "--at 0,43"
+    "--format staad --at 1"
+    "--inconnue"
+)
+echo "| Options | Octets (Linux) | Sortie | Code | Résultat |"
+echo "|---|---|---|---|---|"
+for options in "${table_cases[@]}"; do
+    # shellcheck disable=SC2086 # each case is a list of words
+    linux_status=0; "$linux_table" $options > "$results/linux.out" 2> "$results/linux.err" || linux_status=$?
+    # shellcheck disable=SC2086
+    wine_status=0; wine "$out/deploy/norvex-table.exe" $options > "$results/wine.out" 2> "$results/wine.err" || wine_status=$?
+    verdict=identique
+    sed -i 's/\r$//' "$results/wine.err"
+    if ! cmp -s "$results/linux.out" "$results/wine.out" || ! cmp -s "$results/linux.err" "$results/wine.err" \
+        || [ "$linux_status" != "$wine_status" ]; then
+        verdict=DIFFÉRENT
+        fail "norvex-table.exe $options"
+    fi
+    echo "| \`${options:-(aucune)}\` | $(stat -c %s "$results/linux.out") | $(sha256sum < "$results/wine.out" | cut -c1-12) | $wine_status | $verdict |"
+done
+
+# 2. The window: it opens with its French title and the blue curve, and saves the table through
+# its own dialog, driven by keys as a user would.
+(wine "$out/deploy/norvex.exe" > "$results/window.log" 2>&1 &) # not a job of ours: wineserver -k ends it
+if window=$(timeout 60 xdotool search --sync --name "^Param.{1,2}tres Norvex$" | head -1); then
+    sleep 3
+    import -window root "$results/window.png"
+    blue=$(convert "$results/window.png" -alpha off -fill black +opaque "#0000ff" -fill white -opaque "#0000ff" \
+               -format "%[fx:int(mean*w*h+0.5)]" info:)
+    echo "Fenêtre « Paramètres Norvex » ouverte ; pixels bleus de la courbe : $blue"
+    [ "$blue" -ge 200 ] || fail "la courbe bleue n'est pas dessinée ($blue pixels bleus)"
+
+    # An older file at the name: the save must ask, then replace it, leaving no copy behind.
+    saved=$WINEPREFIX/drive_c/norvex-essai/tableau.txt
+    mkdir -p "$(dirname "$saved")"
+    printf 'ancien contenu\r\n' > "$saved"
+    xdotool windowfocus --sync "$window"
+    xdotool key --delay 300 alt Down Return
+    if timeout 30 xdotool search --sync --name "^Enregistrer sous$" > /dev/null; then
+        sleep 1
+        xdotool type --delay 50 'C:\norvex-essai\tableau.txt'
+        xdotool key Return
+        if timeout 30 xdotool search --sync --name "^Confirmation$" > /dev/null; then
+            sleep 1
+            import -window root "$results/overwrite-question.png"
+            xdotool key Return
+        else
+            fail "pas de question avant de remplacer le fichier"
+        fi
+    else
+        fail "« Fichier » › « Enregistrer » n'a pas ouvert « Enregistrer sous »"
+    fi
+    for _ in $(seq 20); do
+        "$linux_table" | cmp -s - "$saved" && break
+        sleep 0.5
+    done
+    if "$linux_table" | cmp -s - "$saved"; then
+        echo "Tableau enregistré par le dialogue, à la place d'un ancien fichier : identique à norvex-table ($(stat -c %s "$saved") octets)"
+    else
+        fail "le tableau enregistré par la fenêtre diffère de celui de norvex-table"
+    fi
+    leftovers=$(find "$WINEPREFIX/drive_c" -name 'norvex-copie-*' -o -name '.norvex-*' | head -3)
+    [ -z "$leftovers" ] || fail "l'enregistrement a laissé : $leftovers"
+else
+    fail "la fenêtre « Paramètres Norvex » ne s'est pas ouverte"
+fi
+wineserver -k || true
+wineserver -w
+
+# 3. The installer, silent: files, shortcut and uninstall entry in place; then all of it gone.
+setup=$(ls "$out"/norvex-*-setup.exe)
+installed="$WINEPREFIX/drive_c/Program Files/Norvex"
+shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Norvex.lnk"
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Norvex'
+wine "$setup" /S
+wineserver -w
+for file in norvex.exe norvex-table.exe Uninstall.exe LICENSE qt.conf platforms/qwindows.dll translations/qtbase_fr.qm; do
+    [ -f "$installed/$file" ] || fail "l'installateur n'a pas posé $file"
+done
+[ -f "$shortcut" ] || fail "pas de raccourci dans le menu Démarrer"
+wine reg query "$uninstall_key" > /dev/null 2>&1 || fail "pas d'entrée dans les programmes installés"
+if wine 'C:\Program Files\Norvex\norvex-table.exe' --step 1 | cmp -s - <("$linux_table" --step 1); then
+    echo "norvex-table.exe installé : identique"
+else
+    fail "norvex-table.exe installé ne donne pas les octets attendus"
+fi
+wine 'C:\Program Files\Norvex\Uninstall.exe' /S
+wineserver -w
+sleep 2
+wineserver -w
+[ ! -e "$installed" ] || fail "la désinstallation a laissé : $(cd "$installed" && find . | head -5 | tr '\n' ' ')"
+[ ! -e "$shortcut" ] || fail "la désinstallation a laissé le raccourci"
+! wine reg query "$uninstall_key" > /dev/null 2>&1 || fail "la désinstallation a laissé l'entrée des programmes installés"
+echo "Installation et désinstallation silencieuses vérifiées ($(du -h "$setup" | cut -f1))"
+
+if [ "$failures" -gt 0 ]; then
+    echo "$failures vérification(s) Windows en échec" >&2
+    exit 1
+fi
+echo "Vérifications Windows : toutes réussies"
