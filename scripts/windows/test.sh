@@ -64,16 +64,56 @@ for options in "${table_cases[@]}"; do
     echo "| \`${options:-(aucune)}\` | $(stat -c %s "$results/linux.out") | $(sha256sum < "$results/wine.out" | cut -c1-12) | $wine_status | $verdict |"
 done
 
-# 2. The window: it opens with its French title and the blue curve, and saves the table through
-# its own dialog, driven by keys as a user would.
+# 2. The window: it opens with its French title and the blue curve, reads out the point under the
+# pointer, zooms and unzooms by dragging, and saves the table through its own dialog, driven by
+# keys as a user would. Places are in the window's own pixels, from its fixed layout.
+pixels_of() { # colour, picture
+    convert "$2" -alpha off -fill black +opaque "$1" -fill white -opaque "$1" -format "%[fx:int(mean*w*h+0.5)]" info:
+}
+dark_pixels() { # picture
+    convert "$1" -colorspace gray -threshold 50% -negate -format "%[fx:int(mean*w*h+0.5)]" info:
+}
+snapshot() { # name, then the part of the window to keep: width height left top
+    import -window root "$results/$1.png"
+    [ $# -eq 1 ] || convert "$results/$1.png" -crop "${2}x${3}+$((X + $4))+$((Y + $5))" +repage "$results/$1-part.png"
+}
+drag() { # from x y to x y, in the window
+    xdotool mousemove --window "$window" "$1" "$2" mousedown 1 sleep 0.3 \
+        mousemove --window "$window" $((($1 + $3) / 2)) $((($2 + $4) / 2)) sleep 0.3 \
+        mousemove --window "$window" "$3" "$4" sleep 0.3 mouseup 1
+    sleep 1
+}
+readout_field=(85 18 132 289)
+bottom_axis=(296 14 42 257)
+
 (wine "$out/deploy/norvex.exe" > "$results/window.log" 2>&1 &) # not a job of ours: wineserver -k ends it
 if window=$(timeout 60 xdotool search --sync --name "^Param.{1,2}tres Norvex$" | head -1); then
     sleep 3
-    import -window root "$results/window.png"
-    blue=$(convert "$results/window.png" -alpha off -fill black +opaque "#0000ff" -fill white -opaque "#0000ff" \
-               -format "%[fx:int(mean*w*h+0.5)]" info:)
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    snapshot window "${bottom_axis[@]}"
+    blue=$(pixels_of "#0000ff" "$results/window.png")
     echo "Fenêtre « Paramètres Norvex » ouverte ; pixels bleus de la courbe : $blue"
     [ "$blue" -ge 200 ] || fail "la courbe bleue n'est pas dessinée ($blue pixels bleus)"
+
+    snapshot readout-before "${readout_field[@]}"
+    xdotool mousemove --window "$window" 150 150
+    sleep 1
+    snapshot readout "${readout_field[@]}"
+    red=$(pixels_of "#ff0000" "$results/readout.png")
+    ink=$(( $(dark_pixels "$results/readout-part.png") - $(dark_pixels "$results/readout-before-part.png") ))
+    echo "Lecture sous le pointeur : marqueur rouge de $red pixels, $ink pixels de texte dans le champ"
+    [ "$red" -ge 10 ] || fail "pas de marqueur rouge sous le pointeur"
+    [ "$ink" -ge 30 ] || fail "la lecture ne s'affiche pas dans son champ"
+
+    drag 80 90 200 200
+    snapshot zoomed "${bottom_axis[@]}"
+    drag 200 200 80 90
+    snapshot unzoomed "${bottom_axis[@]}"
+    changed=$(compare -metric AE "$results/window-part.png" "$results/zoomed-part.png" null: 2>&1 || true)
+    restored=$(compare -metric AE "$results/window-part.png" "$results/unzoomed-part.png" null: 2>&1 || true)
+    echo "Zoom : $changed pixels changés sous l'axe des périodes, $restored après l'avoir annulé"
+    [ "$changed" -ge 50 ] || fail "le glisser de gauche à droite n'a pas zoomé"
+    [ "$restored" = 0 ] || fail "le glisser de droite à gauche n'a pas rendu l'axe de 0 à 5"
 
     # An older file at the name: the save must ask, then replace it, leaving no copy behind.
     saved=$WINEPREFIX/drive_c/norvex-essai/tableau.txt
