@@ -115,35 +115,40 @@ if window=$(timeout 60 xdotool search --sync --name "^Param.{1,2}tres Norvex$" |
     [ "$changed" -ge 50 ] || fail "le glisser de gauche à droite n'a pas zoomé"
     [ "$restored" = 0 ] || fail "le glisser de droite à gauche n'a pas rendu l'axe de 0 à 5"
 
-    # An older file at the name: the save must ask, then replace it, leaving no copy behind.
-    saved=$WINEPREFIX/drive_c/norvex-essai/tableau.txt
-    mkdir -p "$(dirname "$saved")"
-    printf 'ancien contenu\r\n' > "$saved"
-    xdotool windowfocus --sync "$window"
-    xdotool key --delay 300 alt Down Return
-    if timeout 30 xdotool search --sync --name "^Enregistrer sous$" > /dev/null; then
-        sleep 1
-        xdotool type --delay 50 'C:\norvex-essai\tableau.txt'
-        xdotool key Return
-        if timeout 30 xdotool search --sync --name "^Confirmation$" > /dev/null; then
-            sleep 1
-            import -window root "$results/overwrite-question.png"
-            xdotool key Return
-        else
-            fail "pas de question avant de remplacer le fichier"
+    # A new file, then one in place of an older file: the save asks first, then replaces it,
+    # leaving no copy behind.
+    mkdir -p "$WINEPREFIX/drive_c/norvex-essai"
+    printf 'ancien contenu\r\n' > "$WINEPREFIX/drive_c/norvex-essai/ancien.txt"
+    for name in nouveau ancien; do
+        saved=$WINEPREFIX/drive_c/norvex-essai/$name.txt
+        xdotool windowfocus --sync "$window"
+        xdotool key --delay 300 alt Down Return
+        if ! timeout 30 xdotool search --sync --name "^Enregistrer sous$" > /dev/null; then
+            fail "« Fichier » › « Enregistrer » n'a pas ouvert « Enregistrer sous »"
+            continue
         fi
-    else
-        fail "« Fichier » › « Enregistrer » n'a pas ouvert « Enregistrer sous »"
-    fi
-    for _ in $(seq 20); do
-        "$linux_table" | cmp -s - "$saved" && break
-        sleep 0.5
+        sleep 1
+        xdotool type --delay 50 "C:\\norvex-essai\\$name.txt"
+        xdotool key Return
+        if [ "$name" = ancien ]; then
+            if timeout 30 xdotool search --sync --name "^Confirmation$" > /dev/null; then
+                sleep 1
+                snapshot overwrite-question
+                xdotool key Return
+            else
+                fail "pas de question avant de remplacer $name.txt"
+            fi
+        fi
+        for _ in $(seq 20); do
+            "$linux_table" | cmp -s - "$saved" && break
+            sleep 0.5
+        done
+        if "$linux_table" | cmp -s - "$saved"; then
+            echo "Tableau enregistré par le dialogue dans $name.txt : identique à norvex-table ($(stat -c %s "$saved") octets)"
+        else
+            fail "le tableau enregistré dans $name.txt diffère de celui de norvex-table"
+        fi
     done
-    if "$linux_table" | cmp -s - "$saved"; then
-        echo "Tableau enregistré par le dialogue, à la place d'un ancien fichier : identique à norvex-table ($(stat -c %s "$saved") octets)"
-    else
-        fail "le tableau enregistré par la fenêtre diffère de celui de norvex-table"
-    fi
     leftovers=$(find "$WINEPREFIX/drive_c" -name 'norvex-copie-*' -o -name '.norvex-*' | head -3)
     [ -z "$leftovers" ] || fail "l'enregistrement a laissé : $leftovers"
 else
