@@ -115,6 +115,31 @@ if window=$(timeout 60 xdotool search --sync --name "^Param.{1,2}tres Norvex$" |
     [ "$changed" -ge 50 ] || fail "le glisser de gauche à droite n'a pas zoomé"
     [ "$restored" = 0 ] || fail "le glisser de droite à gauche n'a pas rendu l'axe de 0 à 5"
 
+    # The chart as SVG, through its context menu; Windows' menus also stop on the disabled first
+    # entry, "Annuler le zoom".
+    svg=$WINEPREFIX/drive_c/norvex-essai/courbe.svg
+    mkdir -p "$(dirname "$svg")"
+    xdotool mousemove --window "$window" 150 150 click 3
+    sleep 1
+    xdotool key --delay 200 Down Down Down Return
+    if timeout 30 xdotool search --sync --name "^Enregistrer l'image$" > /dev/null; then
+        sleep 1
+        xdotool type --delay 50 'C:\norvex-essai\courbe.svg'
+        xdotool key Return
+        for _ in $(seq 20); do
+            [ -s "$svg" ] && break
+            sleep 0.5
+        done
+    else
+        fail "« Enregistrer l'image… » n'a pas ouvert son dialogue"
+    fi
+    if [ -s "$svg" ] && grep -q '<svg' "$svg" && grep -q 'stroke="#0000ff"' "$svg" \
+        && [ "$(grep -o '>[0-5]<' "$svg" | tr -d '<>\n')" = 012345 ]; then
+        echo "Image SVG enregistrée : $(stat -c %s "$svg") octets, la courbe bleue et les périodes 0 à 5"
+    else
+        fail "l'image SVG du graphique n'a pas été enregistrée entière"
+    fi
+
     # A new file, then one in place of an older file: the save asks first, then replaces it,
     # leaving no copy behind.
     mkdir -p "$WINEPREFIX/drive_c/norvex-essai"
