@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Checks the Windows build under Wine: norvex-table.exe prints the Linux build's bytes, norvex.exe
-# opens its window with the curve and saves the table through its dialog, and the installer
-# installs and uninstalls silently. Run after build.sh; needs no display of its own.
+# Checks the Windows build under Wine: norvex-table.exe prints the Linux build's bytes; norvex.exe
+# opens its window with the curve, reads out, zooms, saves the chart as SVG and the table through
+# its dialogs; the installer installs and uninstalls silently. Run after build.sh; needs no display.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
