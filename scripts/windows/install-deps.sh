@@ -8,7 +8,7 @@ packages=(
     wine64 wine fonts-wine
     nsis zip
     dpkg-dev ninja-build
-    xvfb xdotool imagemagick
+    xvfb xauth xdotool imagemagick
 )
 
 as_root() {
