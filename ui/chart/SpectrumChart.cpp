@@ -25,8 +25,8 @@ constexpr int BottomAxisLabels = 5;
 constexpr int LeftAxisLabels = 6;
 constexpr int LabelPixels = 12;
 
-// Labels on round values and, in place of tick marks, a silver line across the plot at
-// each of them; the teal grid lines lie halfway between.
+// Round labels are easy to read off; the lines drawn right across the plot at them let the
+// eye carry a label to the curve, and the grid between them halves the step.
 void SetUpAxis(QCPAxis* axis, int labels)
 {
     axis->setTicker(QSharedPointer<QCPAxisTicker>(new RoundTicker(labels)));
@@ -151,9 +151,8 @@ void SpectrumChart::updateLayout()
     }
 }
 
-// Margins of 2 % of the width left and right, 3 % of the height at the top and 2 % at
-// the bottom, plus the room the labels take: beside the axes, and the overhang of the
-// labels centred on the top and right edges.
+// Margins that grow with the chart, plus whatever room the labels need, so that no label
+// is cut: beside the axes, and where a centred label overhangs the top or right edge.
 bool SpectrumChart::fitMargins()
 {
     const QRect panel = viewport();

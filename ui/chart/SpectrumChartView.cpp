@@ -25,7 +25,7 @@ namespace {
 
 // A click, or a hand that trembles, is not a zoom.
 constexpr int MinimumDragPixels = 4;
-// The lowered double bevel around the chart.
+// The sunken frame around the chart.
 constexpr int BevelPixels = 2;
 
 std::optional<ReadoutKey> ReadoutKeyOf(const QKeyEvent& event)

@@ -16,7 +16,7 @@ namespace norvex {
 class SaveDialogs;
 class SpectrumChart;
 
-// Shows the spectrum chart in a white panel with a lowered double bevel, reports every
+// Shows the spectrum chart in a sunken white panel, reports every
 // pointer move over it, and zooms on a drag with the left button: left to right zooms
 // to the rectangle, right to left undoes it. Its context menu undoes the zoom, copies
 // or saves the chart's picture, offers to read at a typed period, and pins the curve or
