@@ -63,10 +63,10 @@ FileBytes FileBytesFromPage(QStringView pageText, TableFormat format)
 {
     if (format == TableFormat::Staad) {
         // Plain ASCII once the page has been read as numbers.
-        const StaadFile staad = StaadFileFromPage(pageText.toUtf8().toStdString());
-        if (!staad.refusal.empty())
-            return {{}, QString::fromStdString(staad.refusal)};
-        return {QByteArray::fromStdString(staad.text), {}};
+        const Result<std::string> staad = StaadFileFromPage(pageText.toUtf8().toStdString());
+        if (!staad.ok())
+            return {{}, QString::fromStdString(staad.message())};
+        return {QByteArray::fromStdString(staad.value()), {}};
     }
     Windows1252Text encoded = EncodeWindows1252(pageText);
     if (!encoded.ok())
