@@ -5,8 +5,8 @@
 #include "engine/Selections.h"
 #include "engine/Sweeps.h"
 #include "engine/Tables.h"
-#include "ui/save/PageText.h"
-#include "ui/save/SaveTable.h"
+#include "ui/table/PageText.h"
+#include "ui/table/SaveTable.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPlainTextEdit>

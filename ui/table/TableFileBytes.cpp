@@ -1,11 +1,10 @@
-#include "ui/save/PageText.h"
+#include "ui/table/TableFileBytes.h"
 
-#include "ui/save/Windows1252.h"
+#include "ui/table/Windows1252.h"
 
 #include "engine/StaadText.h"
 
 #include <QList>
-#include <QTextDocument>
 
 namespace norvex {
 namespace {
@@ -43,21 +42,6 @@ QByteArray WithCrLf(const QByteArray& lines)
 }
 
 } // namespace
-
-QString PageTextFromTable(std::string_view tableText)
-{
-    // A table has no CR but those of its line ends; dropping them all is the quick way.
-    return QString::fromUtf8(tableText.data(), static_cast<qsizetype>(tableText.size())).remove(u'\r');
-}
-
-QString PageTextOf(const QTextDocument& page)
-{
-    QString text = page.toRawText();
-    for (QChar& character : text)
-        if (character == QChar::ParagraphSeparator || character == QChar::LineSeparator)
-            character = u'\n';
-    return text;
-}
 
 FileBytes FileBytesFromPage(QStringView pageText, TableFormat format)
 {
