@@ -1,5 +1,6 @@
 #include "cli/Options.h"
 
+#include "engine/MessageText.h"
 #include "engine/Tables.h"
 #include "engine/TextToFloat.h"
 
@@ -23,7 +24,6 @@ constexpr std::array<std::string_view, SiteCount> SiteCodes = [] {
 }();
 constexpr std::array<std::string_view, SiteCount> SiteWords = {"rocheux", "ferme", "meuble", "très meuble"};
 constexpr std::array<std::string_view, 2> FormatNames = {"sap", "staad"}; // in TableFormat's order
-constexpr std::size_t EchoedLength = 60;
 
 bool AsksForHelp(std::string_view argument)
 {
@@ -244,7 +244,7 @@ std::string Echoed(std::string_view value)
     std::string text;
     std::size_t characters = 0;
     while (!value.empty()) {
-        if (characters++ == EchoedLength)
+        if (characters++ == QuotedLength)
             return text + "…";
         char32_t codePoint = 0;
         const std::size_t length = Utf8Sequence(value, codePoint);

@@ -1,12 +1,10 @@
 #include "engine/PagePairs.h"
 
+#include "engine/MessageText.h"
 #include "engine/TextToFloat.h"
 
 namespace norvex {
 namespace {
-
-constexpr std::string_view Blanks = " \t";
-constexpr std::size_t ShownLineLength = 60;
 
 // The words of a line split at blanks and tabs.
 std::vector<std::string_view> Words(std::string_view line)
@@ -19,17 +17,6 @@ std::vector<std::string_view> Words(std::string_view line)
         at = line.find_first_not_of(Blanks, end);
     }
     return words;
-}
-
-std::string Shown(std::string_view line)
-{
-    if (line.size() <= ShownLineLength)
-        return std::string(line);
-    // Cut on a character boundary: UTF-8 continuation bytes are 10xxxxxx.
-    std::size_t cut = ShownLineLength;
-    while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80)
-        --cut;
-    return std::string(line.substr(0, cut)) + "…";
 }
 
 } // namespace
@@ -51,7 +38,7 @@ Result<std::vector<PagePair>> ReadPagePairs(std::string_view pageText)
         if (words.size() != 2 || !IsPlainDecimal(words[0]) || !IsPlainDecimal(words[1]))
             return Result<std::vector<PagePair>>::Refused(
                 "La ligne " + std::to_string(number) + " n'est pas une période suivie d'une valeur : « " +
-                Shown(line) + " ».");
+                Quoted(line) + " ».");
         pairs.push_back({number, std::string(words[0]), std::string(words[1])});
     }
     return pairs;

@@ -1,5 +1,6 @@
 #include "engine/ReadoutPeriod.h"
 
+#include "engine/MessageText.h"
 #include "engine/TextToFloat.h"
 
 #include <algorithm>
@@ -15,15 +16,6 @@ int NearestHundredth(double period)
     // Far outside the axis the count only has to stay an int on its way to the clamp.
     const double bounded = std::clamp(period, -1.0, 2.0 * LastKeyedHundredth / 100.0);
     return static_cast<int>(std::lround(bounded * 100.0));
-}
-
-std::string_view Trimmed(std::string_view text)
-{
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
 }
 
 Result<double> Refused(std::string message)
@@ -55,7 +47,7 @@ double KeyedPeriod(double lastPeriod, ReadoutKey key)
 
 Result<double> ReadTypedPeriod(std::string_view text)
 {
-    const std::string_view typed = Trimmed(text);
+    const std::string_view typed = TrimBlanks(text);
     if (typed.empty())
         return Refused("Tapez une période en secondes, par exemple 0,43.");
     std::string decimal(typed);

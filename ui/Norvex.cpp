@@ -19,8 +19,10 @@
 #include "ui/table/SaveTable.h"
 #include "ui/table/TableSaveDialogs.h"
 #include "ui/widgets/ErrorBox.h"
+#include "ui/widgets/NamedWidget.h"
 #include "ui/widgets/ProgramFonts.h"
 #include "ui/widgets/RadioGroup.h"
+#include "ui/widgets/Utf8Text.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -52,22 +54,10 @@ QStringList Items(const std::array<std::string_view, N>& texts)
 {
     QStringList items;
     for (std::string_view text : texts)
-        items.append(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        items.append(FromUtf8(text));
     return items;
 }
 
-template <typename Widget>
-Widget* Named(Widget* widget, const char* name, const QRect& geometry)
-{
-    widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(geometry);
-    return widget;
-}
-
-QLabel* NewLabel(QWidget* parent, const char* name, const QString& caption, const QRect& geometry)
-{
-    return Named(new QLabel(caption, parent), name, geometry);
-}
 
 QComboBox* NewList(QWidget* parent, const char* name, const QStringList& items, int initial, const QRect& geometry)
 {

@@ -2,6 +2,7 @@
 
 #include "ui/widgets/CentreOnScreen.h"
 #include "ui/help/NorvexIcon.h"
+#include "ui/widgets/NamedWidget.h"
 #include "ui/widgets/ProgramFonts.h"
 
 #include <QFrame>
@@ -12,14 +13,6 @@ namespace norvex {
 namespace {
 
 const QColor clBlue(0, 0, 255);
-
-QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QRect geometry)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(geometry);
-    return label;
-}
 
 // On the dialog's button-face background a label would paint with the button-text colour;
 // it is told to paint with the window-text colour, which is then set.
@@ -43,7 +36,7 @@ QFrame* CreatePanel1(QWidget* parent)
 
 QLabel* CreateProgramIcon(QWidget* parent)
 {
-    auto* image = AddLabel(parent, "ProgramIcon", {}, {8, 8, 65, 57});
+    auto* image = NewLabel(parent, "ProgramIcon", {}, {8, 8, 65, 57});
     image->setScaledContents(true);
     image->setPixmap(NorvexIcon().pixmap(image->size(), image->devicePixelRatioF()));
     return image;
@@ -51,7 +44,7 @@ QLabel* CreateProgramIcon(QWidget* parent)
 
 QLabel* CreateProductName(QWidget* parent)
 {
-    auto* label = AddLabel(parent, "ProductName", QStringLiteral("Spectre Norvex"), {126, 16, 106, 16});
+    auto* label = NewLabel(parent, "ProductName", QStringLiteral("Spectre Norvex"), {126, 16, 106, 16});
     QFont font = label->font();
     font.setBold(true);
     font.setPixelSize(13);
@@ -78,11 +71,11 @@ void ShrinkToFit(QLabel* label)
 
 void AddCredits(QWidget* dialog, QWidget* panel)
 {
-    AddLabel(panel, "Credit1", QStringLiteral("Génie civil"), {81, 58, 74, 13});
-    AddLabel(panel, "Credit2", QStringLiteral("Spectre de calcul sismique Sa/g(T)"), {8, 80, 223, 13});
-    AddLabel(panel, "Credit3", QStringLiteral("Amortissement 7 %"), {48, 96, 121, 17})->setWordWrap(true);
-    AddLabel(dialog, "Credit4", QStringLiteral("© Norvex. Logiciel libre, licence GNU GPL 3."), {8, 136, 279, 13});
-    ColourText(AddLabel(dialog, "Credit5", QStringLiteral("Pour les ingénieurs"), {112, 152, 95, 13}), clBlue);
+    NewLabel(panel, "Credit1", QStringLiteral("Génie civil"), {81, 58, 74, 13});
+    NewLabel(panel, "Credit2", QStringLiteral("Spectre de calcul sismique Sa/g(T)"), {8, 80, 223, 13});
+    NewLabel(panel, "Credit3", QStringLiteral("Amortissement 7 %"), {48, 96, 121, 17})->setWordWrap(true);
+    NewLabel(dialog, "Credit4", QStringLiteral("© Norvex. Logiciel libre, licence GNU GPL 3."), {8, 136, 279, 13});
+    ColourText(NewLabel(dialog, "Credit5", QStringLiteral("Pour les ingénieurs"), {112, 152, 95, 13}), clBlue);
 }
 
 } // namespace
@@ -93,7 +86,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     , Panel1(CreatePanel1(this))
     , ProgramIcon(CreateProgramIcon(Panel1))
     , ProductName(CreateProductName(Panel1))
-    , Version(AddLabel(Panel1, "Version", QStringLiteral("Version : 1.00"), {82, 43, 65, 15}))
+    , Version(NewLabel(Panel1, "Version", QStringLiteral("Version : 1.00"), {82, 43, 65, 15}))
     , OKButton(new QPushButton(QStringLiteral("OK"), this))
 {
     setObjectName(QStringLiteral("AboutBox"));

@@ -1,5 +1,8 @@
 // The calculation note: what its PDF says (read back with poppler-utils), that it is one
 // vector page, that printing gives the same page, and that it is saved like every file.
+#include "support/ShownWindow.h"
+#include "support/OverwriteAnswers.h"
+#include "support/SaveAsTyping.h"
 #include "support/ModalScript.h"
 #include "support/ScriptedDialogs.h"
 
@@ -94,9 +97,8 @@ private slots:
     {
         QDir(folder.path()).removeRecursively();
         QDir().mkpath(folder.path());
-        form = std::make_unique<TForm1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        form = ShownWindow();
+        QVERIFY(form);
         chart = form->Chart1->spectrumChart();
         auto scripted = std::make_unique<ScriptedDialogs>(QString());
         dialogs = scripted.get();
@@ -245,14 +247,7 @@ private slots:
         QVERIFY2(note.contains(Squeezed(u"Lecture au pointeur (T : Sa/g) :"_s + readout)), qPrintable(readout));
     }
 
-    void savedLikeEveryFile_data()
-    {
-        QTest::addColumn<OverwriteAnswer>("answer");
-        QTest::addColumn<bool>("replaced");
-        QTest::newRow("Oui") << OverwriteAnswer::Yes << true;
-        QTest::newRow("Non") << OverwriteAnswer::No << false;
-        QTest::newRow("Annuler") << OverwriteAnswer::Cancel << false;
-    }
+    void savedLikeEveryFile_data() { AddOverwriteAnswerRows(); }
     void savedLikeEveryFile()
     {
         QFETCH(OverwriteAnswer, answer);
@@ -295,13 +290,7 @@ private slots:
         QCOMPARE(dialog->nameFilters(), QStringList{u"PDF (*.pdf)"_s});
         dialog->setDirectory(folder.path());
         ModalScript script;
-        script.Then<QFileDialog>([&](QFileDialog* shown) {
-            auto* edit = shown->findChild<QLineEdit*>(u"fileNameEdit"_s);
-            QVERIFY(edit);
-            edit->clear();
-            QTest::keyClicks(edit, typed);
-            QTest::keyClick(edit, Qt::Key_Return);
-        });
+        script.Then<QFileDialog>(TypeName(typed));
         QCOMPARE(screen.AskFileName(), folder.filePath(chosen));
         QCOMPARE(script.unexpected, QStringList{});
     }

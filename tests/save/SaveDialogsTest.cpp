@@ -1,5 +1,6 @@
 // The save's dialogs on screen: the save-as dialog, the overwrite question and the whole
 // flow through them, with the user's clicks and keys played by a script.
+#include "support/SaveAsTyping.h"
 #include "support/ModalScript.h"
 #include "support/ScriptedDialogs.h"
 
@@ -33,18 +34,6 @@ void Play(OverwriteBox* box, UserAction action)
     case UserAction::PressEscape: QTest::keyClick(box, Qt::Key_Escape); break;
     case UserAction::CloseBox: box->close(); break;
     }
-}
-
-// Types `name` into the save-as dialog's file name field and presses Enter.
-std::function<void(QFileDialog*)> TypeName(const QString& name)
-{
-    return [name](QFileDialog* dialog) {
-        auto* edit = dialog->findChild<QLineEdit*>(u"fileNameEdit"_s);
-        QVERIFY(edit);
-        edit->clear();
-        QTest::keyClicks(edit, name);
-        QTest::keyClick(edit, Qt::Key_Return);
-    };
 }
 
 void ExpectCentredOnScreen(const QWidget& window)

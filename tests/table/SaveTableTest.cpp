@@ -1,4 +1,5 @@
 // The save flow on the real file system, the dialogs answered by a script.
+#include "support/OverwriteAnswers.h"
 #include "support/ScriptedDialogs.h"
 
 #include "engine/Parameters.h"
@@ -53,24 +54,18 @@ private slots:
         QCOMPARE(FolderEntries(folder.path()), QStringList{"table.txt"});
     }
 
-    void existingFile_data()
-    {
-        QTest::addColumn<OverwriteAnswer>("answer");
-        QTest::addColumn<QByteArray>("bytesAfter");
-        QTest::newRow("&Oui replaces") << OverwriteAnswer::Yes << QByteArray("nouveau\r\n");
-        QTest::newRow("&Non keeps") << OverwriteAnswer::No << QByteArray("ancien contenu, plus long\r\n");
-        QTest::newRow("Annuler keeps") << OverwriteAnswer::Cancel << QByteArray("ancien contenu, plus long\r\n");
-    }
+    void existingFile_data() { AddOverwriteAnswerRows(); }
 
     void existingFile()
     {
         QFETCH(OverwriteAnswer, answer);
-        QFETCH(QByteArray, bytesAfter);
-        WriteFileBytes(Path("table.txt"), "ancien contenu, plus long\r\n");
+        QFETCH(bool, replaced);
+        const QByteArray old("ancien contenu, plus long\r\n");
+        WriteFileBytes(Path("table.txt"), old);
         ScriptedDialogs dialogs(Path("table.txt"), answer);
         SaveTable(u"nouveau\n"_s, dialogs);
         QCOMPARE(dialogs.calls, (QStringList{"AskFileName", "ConfirmOverwrite " + Path("table.txt")}));
-        QCOMPARE(ReadBytes(Path("table.txt")), bytesAfter);
+        QCOMPARE(ReadBytes(Path("table.txt")), replaced ? QByteArray("nouveau\r\n") : old);
         QCOMPARE(FolderEntries(folder.path()), QStringList{"table.txt"});
     }
 

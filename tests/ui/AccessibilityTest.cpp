@@ -1,5 +1,6 @@
 // The window for screen-reader and keyboard users: names and roles, the tab order walked
 // with real key presses, and the keys that choose, switch pages and save.
+#include "support/ShownWindow.h"
 #include "support/ScriptedDialogs.h"
 #include "ui/Norvex.h"
 #include "ui/widgets/RadioGroup.h"
@@ -71,10 +72,8 @@ class AccessibilityTest : public QObject {
 private slots:
     void init()
     {
-        form = std::make_unique<TForm1>();
-        form->show();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        form = ShownWindow(true);
+        QVERIFY(form);
     }
     void cleanup() { form.reset(); }
 

@@ -1,5 +1,8 @@
 // The chart's context menu and its picture: copied, saved as PNG, SVG or PDF, always
 // without the pointer marker and with the zoom as shown, and saved as safely as the table.
+#include "support/ShownWindow.h"
+#include "support/OverwriteAnswers.h"
+#include "support/SaveAsTyping.h"
 #include "support/ModalScript.h"
 #include "support/ScriptedDialogs.h"
 
@@ -71,9 +74,8 @@ private slots:
     {
         QDir(folder.path()).removeRecursively();
         QDir().mkpath(folder.path());
-        form = std::make_unique<TForm1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        form = ShownWindow();
+        QVERIFY(form);
         view = form->Chart1;
         chart = view->spectrumChart();
         auto scripted = std::make_unique<ScriptedDialogs>(QString());
@@ -222,14 +224,7 @@ private slots:
         QVERIFY(zoomedImage != fullImage);
     }
 
-    void overwriteAsked_data()
-    {
-        QTest::addColumn<OverwriteAnswer>("answer");
-        QTest::addColumn<bool>("replaced");
-        QTest::newRow("Oui") << OverwriteAnswer::Yes << true;
-        QTest::newRow("Non") << OverwriteAnswer::No << false;
-        QTest::newRow("Annuler") << OverwriteAnswer::Cancel << false;
-    }
+    void overwriteAsked_data() { AddOverwriteAnswerRows(); }
     void overwriteAsked()
     {
         QFETCH(OverwriteAnswer, answer);
@@ -307,11 +302,7 @@ private slots:
         ModalScript script;
         script.Then<QFileDialog>([&](QFileDialog* shown) {
             shown->selectNameFilter(filter);
-            auto* edit = shown->findChild<QLineEdit*>(u"fileNameEdit"_s);
-            QVERIFY(edit);
-            edit->clear();
-            QTest::keyClicks(edit, typed);
-            QTest::keyClick(edit, Qt::Key_Return);
+            TypeName(typed)(shown);
         });
         QCOMPARE(screen.AskFileName(), folder.filePath(chosen));
         QCOMPARE(script.unexpected, QStringList{});

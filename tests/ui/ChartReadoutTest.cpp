@@ -1,3 +1,4 @@
+#include "support/ShownWindow.h"
 #include "engine/Parameters.h"
 #include "engine/SpectralOrdinate.h"
 #include "support/GraphPoints.h"
@@ -35,9 +36,8 @@ class ChartReadoutTest : public QObject {
 private slots:
     void init()
     {
-        form = std::make_unique<TForm1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        form = ShownWindow();
+        QVERIFY(form);
         chart = form->Chart1->spectrumChart();
         QVERIFY(chart->plotArea().width() > 100);
     }

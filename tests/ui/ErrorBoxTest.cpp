@@ -1,4 +1,5 @@
 #include "ui/widgets/ErrorBox.h"
+#include "ui/widgets/ReportingApplication.h"
 #include "support/GraphPoints.h"
 #include "ui/Norvex.h"
 #include "ui/chart/SpectrumChartView.h"
@@ -10,8 +11,11 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include <stdexcept>
 
 using namespace norvex;
 
@@ -109,6 +113,32 @@ private slots:
         QCOMPARE(form.Memo1->toPlainText().count(QLatin1Char('\n')), 6);
     }
 
+    // A failure that escapes any handler, thrown from a real click, is shown in the box and
+    // the event loop carries on: the next click is handled.
+    void failureEscapingAHandlerIsShownAndTheProgramCarriesOn()
+    {
+        QWidget window;
+        QPushButton thrower(QStringLiteral("Lancer"), &window);
+        QPushButton counter(QStringLiteral("Compter"), &window);
+        counter.move(0, 40);
+        int counted = 0;
+        connect(&thrower, &QPushButton::clicked, &window, [] { throw std::runtime_error("Le disque a disparu"); });
+        connect(&counter, &QPushButton::clicked, &window, [&counted] { ++counted; });
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        SeenBox seen;
+        BoxCloser closer(seen);
+        QTest::mouseClick(&thrower, Qt::LeftButton);
+        QTRY_COMPARE(seen.count, 1);
+        QCOMPARE(seen.text, QStringLiteral("Le disque a disparu."));
+        QCOMPARE(seen.icon, QMessageBox::Critical);
+
+        QTest::mouseClick(&counter, Qt::LeftButton);
+        QCOMPARE(counted, 1);
+        QCOMPARE(seen.count, 1);
+    }
+
     // A path far wider than the screen wraps: the box stays on the screen and every line
     // of the message, the whole path included, fits inside the label that paints it.
     void longPathWrapsWithinTheScreen()
@@ -144,5 +174,11 @@ private slots:
     }
 };
 
-QTEST_MAIN(ErrorBoxTest)
+// The program's own application object, which shows what escapes a handler.
+int main(int argc, char** argv)
+{
+    norvex::ReportingApplication app(argc, argv);
+    ErrorBoxTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "ErrorBoxTest.moc"

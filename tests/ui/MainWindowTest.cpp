@@ -1,3 +1,4 @@
+#include "support/ShownWindow.h"
 #include "engine/Parameters.h"
 #include "engine/Sweeps.h"
 #include "support/GraphPoints.h"
@@ -72,9 +73,8 @@ class MainWindowTest : public QObject {
 private slots:
     void init()
     {
-        form = std::make_unique<TForm1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        form = ShownWindow();
+        QVERIFY(form);
     }
     void cleanup() { form.reset(); }
 

@@ -1,6 +1,7 @@
 // Curves pinned on the chart for comparison: copies of earlier curves under the live one,
 // named in a legend, taken into the left axis's range, in the pictures, and gone without
 // a trace when removed.
+#include "support/ShownWindow.h"
 #include "support/GraphPoints.h"
 #include "support/Ink.h"
 #include "ui/Norvex.h"
@@ -32,11 +33,11 @@ const QString Unpin = u"Retirer les courbes épinglées"_s;
 const QString InitialLabel = u"IIA · 1B · S3 · R 3.5 · Q 1.20"_s;
 const QString HigherLabel = u"III · 1B · S3 · R 5 · Q 1.20"_s;
 
-std::unique_ptr<TForm1> ShownWindow()
+// A shown window whose chart has had its first layout.
+std::unique_ptr<TForm1> LaidOutWindow()
 {
-    auto form = std::make_unique<TForm1>();
-    form->show();
-    if (!QTest::qWaitForWindowExposed(form.get()))
+    auto form = ShownWindow();
+    if (!form)
         qFatal("the window was not shown");
     QCoreApplication::sendPostedEvents();
     return form;
@@ -93,7 +94,7 @@ class PinnedCurvesTest : public QObject {
 private slots:
     void init()
     {
-        form = ShownWindow();
+        form = LaidOutWindow();
         chart = form->Chart1->spectrumChart();
     }
     void cleanup() { form.reset(); }
@@ -119,7 +120,7 @@ private slots:
         QCOMPARE(legendTexts(), QStringList({InitialLabel, HigherLabel}));
 
         // A window opened on the live selection shows the same curve, page and readout.
-        const auto fresh = ShownWindow();
+        const auto fresh = LaidOutWindow();
         Choose(*fresh, 3, 0);
         fresh->RadioGroup3->button(0)->click();
         fresh->ComboBox1->setCurrentIndex(0);
@@ -179,7 +180,7 @@ private slots:
     void removingRestoresTheChart()
     {
         QFETCH(bool, zoomWhilePinned);
-        const auto fresh = ShownWindow();
+        const auto fresh = LaidOutWindow();
         const QCPRange never = fresh->Chart1->spectrumChart()->leftAxis()->range();
         const QImage neverImage = fresh->Chart1->grab().toImage();
 

@@ -1,5 +1,6 @@
 // The readout moved by the chart's keys and read at a typed period: the same marker and
 // text as the pointer gives at that period, and nothing else changed.
+#include "support/ShownWindow.h"
 #include "engine/Parameters.h"
 #include "support/GraphPoints.h"
 #include "support/ModalScript.h"
@@ -44,9 +45,8 @@ class ReadoutKeysTest : public QObject {
 private slots:
     void init()
     {
-        form = std::make_unique<TForm1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        form = ShownWindow(true);
+        QVERIFY(form);
         chart = form->Chart1->spectrumChart();
         form->Chart1->setFocus(Qt::TabFocusReason);
         QVERIFY(form->Chart1->hasFocus());
@@ -195,6 +195,11 @@ private slots:
         QTest::newRow("negative") << "-1" << "La période doit être comprise entre 0 et 10 s : -1 ne l'est pas.";
         QTest::newRow("above 10") << "11" << "La période doit être comprise entre 0 et 10 s : 11 ne l'est pas.";
         QTest::newRow("empty") << "" << "Tapez une période en secondes, par exemple 0,43.";
+        // Numbers no double holds, which once ended the program.
+        const QString huge = u'1' + QString(400, u'0');
+        const QString tiny = QStringLiteral("0,") + QString(400, u'0') + u'1';
+        QTest::newRow("too large for a double") << huge << "« " + huge + notANumber;
+        QTest::newRow("too small for a double") << tiny << "« " + tiny + notANumber;
     }
     void refused()
     {
@@ -320,7 +325,8 @@ private:
             QTest::keyClick(field, Qt::Key_Return);
         });
         script.Then<QMessageBox>([&messages](QMessageBox* box) {
-            messages << box->text();
+            // Without the break hints the box puts into long words.
+            messages << box->text().remove(QChar(0x200B));
             box->accept();
         });
         reading->trigger();

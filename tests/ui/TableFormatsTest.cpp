@@ -1,4 +1,5 @@
 // The text page's saved format and its copy for spreadsheets, through the real window.
+#include "support/ShownWindow.h"
 #include "support/ModalScript.h"
 #include "support/ScriptedDialogs.h"
 
@@ -75,12 +76,11 @@ private slots:
     void init()
     {
         QVERIFY(folder.isValid());
-        form = std::make_unique<TForm1>();
+        form = ShownWindow();
+        QVERIFY(form);
         auto scripted = std::make_unique<ScriptedDialogs>(folder.filePath("table.txt"));
         dialogs = scripted.get();
         form->SetSaveDialogs(std::move(scripted));
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         ShowStepOnePage();
     }
     void cleanup() { form.reset(); }

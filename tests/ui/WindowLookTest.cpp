@@ -1,4 +1,5 @@
 // What the main window paints: the readout whole inside its field, the menus in one face.
+#include "support/ShownWindow.h"
 #include "support/Ink.h"
 
 #include "engine/Readout.h"
@@ -57,9 +58,8 @@ class WindowLookTest : public QObject {
 private slots:
     void init()
     {
-        form = std::make_unique<TForm1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        form = ShownWindow();
+        QVERIFY(form);
     }
     void cleanup() { form.reset(); }
 

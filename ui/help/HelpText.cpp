@@ -1,5 +1,7 @@
 #include "ui/help/HelpText.h"
 
+#include "ui/widgets/Utf8Text.h"
+
 #include "engine/FixedText.h"
 #include "engine/Selections.h"
 #include "engine/SpectralOrdinate.h"
@@ -13,9 +15,9 @@
 namespace norvex {
 namespace {
 
-QString Text(std::string_view text)
+QString HtmlText(std::string_view text)
 {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toHtmlEscaped();
+    return FromUtf8(text).toHtmlEscaped();
 }
 
 QString Number(double value, int decimals)
@@ -34,10 +36,10 @@ QString AccelerationTableHtml()
     QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr>")
         + Cell(QStringLiteral("Groupe d'usage \\ Zone"), "th");
     for (std::string_view zone : ZoneItems)
-        html += Cell(Text(zone), "th");
+        html += Cell(HtmlText(zone), "th");
     html += QStringLiteral("</tr>");
     for (int group = 0; group < GroupCount; ++group) {
-        html += QStringLiteral("<tr>") + Cell(Text(GroupItems[group]), "th");
+        html += QStringLiteral("<tr>") + Cell(HtmlText(GroupItems[group]), "th");
         for (int zone = 0; zone < ZoneCount; ++zone)
             html += Cell(Number(AccelerationTable[group * ZoneCount + zone], 2));
         html += QStringLiteral("</tr>");
@@ -51,7 +53,7 @@ QString SiteTableHtml()
         + Cell(QStringLiteral("Site"), "th") + Cell(QStringLiteral("T1 (s)"), "th")
         + Cell(QStringLiteral("T2 (s)"), "th") + QStringLiteral("</tr>");
     for (int site = 0; site < SiteCount; ++site)
-        html += QStringLiteral("<tr>") + Cell(Text(SiteItems[site])) + Cell(Number(SiteTable[site].T1, 2))
+        html += QStringLiteral("<tr>") + Cell(HtmlText(SiteItems[site])) + Cell(Number(SiteTable[site].T1, 2))
             + Cell(Number(SiteTable[site].T2, 2)) + QStringLiteral("</tr>");
     return html + QStringLiteral("</table>");
 }
@@ -62,7 +64,7 @@ QString BehaviourTableHtml()
         + Cell(QStringLiteral("Système de contreventement"), "th") + Cell(QStringLiteral("R"), "th")
         + QStringLiteral("</tr>");
     for (int system = 0; system < SystemCount; ++system)
-        html += QStringLiteral("<tr>") + Cell(Text(SystemItems[system]))
+        html += QStringLiteral("<tr>") + Cell(HtmlText(SystemItems[system]))
             + Cell(QString::number(BehaviourTable[system])) + QStringLiteral("</tr>");
     return html + QStringLiteral("</table>");
 }
@@ -71,7 +73,7 @@ QString ListOf(auto items)
 {
     QStringList texts;
     for (std::string_view item : items)
-        texts << QStringLiteral("« %1 »").arg(Text(item));
+        texts << QStringLiteral("« %1 »").arg(HtmlText(item));
     return texts.join(QStringLiteral(", "));
 }
 

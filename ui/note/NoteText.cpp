@@ -1,5 +1,7 @@
 #include "ui/note/NoteText.h"
 
+#include "ui/widgets/Utf8Text.h"
+
 #include "engine/FixedText.h"
 #include "engine/Readout.h"
 #include "engine/Selections.h"
@@ -10,11 +12,6 @@
 
 namespace norvex {
 namespace {
-
-QString Text(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QString Fixed(double value, int significant, int decimals)
 {
@@ -56,13 +53,13 @@ QList<LabelledText> SelectionLines(const CalculationNote& note)
     const NoteSelection& s = note.selection;
     const SpectrumParameters& p = note.parameters;
     return {
-        {QStringLiteral("Zone sismique"), Text(ZoneItems.at(s.zone))},
-        {QStringLiteral("Groupe d'usage"), Text(GroupItems.at(s.group))},
-        {QStringLiteral("Site"), Text(SiteItems.at(s.site))},
-        {QStringLiteral("Système de contreventement"), Text(SystemItems.at(s.system))},
+        {QStringLiteral("Zone sismique"), FromUtf8(ZoneItems.at(s.zone))},
+        {QStringLiteral("Groupe d'usage"), FromUtf8(GroupItems.at(s.group))},
+        {QStringLiteral("Site"), FromUtf8(SiteItems.at(s.site))},
+        {QStringLiteral("Système de contreventement"), FromUtf8(SystemItems.at(s.system))},
         {QStringLiteral("Coefficient de comportement"), QStringLiteral("R = ") + RText(p)},
         {QStringLiteral("Facteur de qualité"), QStringLiteral("Q = ") + QText(p)},
-        {QStringLiteral("Remplissage"), Text(InfillItems.at(s.infill))},
+        {QStringLiteral("Remplissage"), FromUtf8(InfillItems.at(s.infill))},
     };
 }
 

@@ -1,5 +1,7 @@
 #include "ui/table/PageText.h"
 
+#include "ui/widgets/Utf8Text.h"
+
 #include <QTextDocument>
 
 namespace norvex {
@@ -7,7 +9,7 @@ namespace norvex {
 QString PageTextFromTable(std::string_view tableText)
 {
     // A table has no CR but those of its line ends; dropping them all is the quick way.
-    return QString::fromUtf8(tableText.data(), static_cast<qsizetype>(tableText.size())).remove(u'\r');
+    return FromUtf8(tableText).remove(u'\r');
 }
 
 QString PageTextOf(const QTextDocument& page)

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ui/Norvex.h"
+
+#include <QTest>
+
+#include <memory>
+
+// The main window as the user first meets it: created, shown, and exposed (or active, for
+// tests whose keys must reach it). Null when the platform never showed it.
+inline std::unique_ptr<norvex::TForm1> ShownWindow(bool active = false)
+{
+    auto form = std::make_unique<norvex::TForm1>();
+    form->show();
+    if (active)
+        form->activateWindow();
+    const bool shown = active ? QTest::qWaitForWindowActive(form.get()) : QTest::qWaitForWindowExposed(form.get());
+    return shown ? std::move(form) : nullptr;
+}

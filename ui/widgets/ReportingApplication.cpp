@@ -1,0 +1,25 @@
+#include "ui/widgets/ReportingApplication.h"
+
+#include "ui/widgets/ErrorBox.h"
+
+#include <exception>
+
+namespace norvex {
+
+ReportingApplication::ReportingApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+}
+
+bool ReportingApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& failure) {
+        ShowError(activeWindow(), QString::fromUtf8(failure.what()));
+    } catch (...) {
+        ShowError(activeWindow(), QStringLiteral("Erreur inattendue"));
+    }
+    return false;
+}
+
+} // namespace norvex
