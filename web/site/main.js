@@ -105,6 +105,8 @@ class Page {
     #askPeriod() {
         element('period-refusal').textContent = '';
         element('period-dialog').showModal();
+        // The last period typed, selected: typing replaces it, Enter reads it again.
+        element('period-text').select();
     }
 
     #periodTyped(event) {
