@@ -32,14 +32,15 @@ int WriteAll(const std::string& text)
     return errno != 0 ? errno : EIO;
 }
 
+// The options' texts are the lists' own, so they always convert, and the engine's own
+// table always reads back as pairs.
 std::string Output(const norvex::cli::Options& options)
 {
     using namespace norvex;
-    ReadParameters(options.selection);
+    static_cast<void>(ReadParameters(options.selection));
     if (options.periods.empty()) {
         const std::string table = TableText(TableSweep(Parameters));
-        // The engine's own table always reads back as pairs.
-        return options.format == TableFormat::Staad ? StaadFileFromPage(table).text : table;
+        return options.format == TableFormat::Staad ? StaadFileFromPage(table).value() : table;
     }
     std::string text;
     for (double period : options.periods)

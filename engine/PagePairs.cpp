@@ -34,9 +34,9 @@ std::string Shown(std::string_view line)
 
 } // namespace
 
-PagePairs ReadPagePairs(std::string_view pageText)
+Result<std::vector<PagePair>> ReadPagePairs(std::string_view pageText)
 {
-    PagePairs result;
+    std::vector<PagePair> pairs;
     int number = 0;
     while (!pageText.empty()) {
         const std::size_t end = pageText.find('\n');
@@ -48,15 +48,13 @@ PagePairs ReadPagePairs(std::string_view pageText)
         const std::vector<std::string_view> words = Words(line);
         if (words.empty())
             continue;
-        if (words.size() != 2 || !IsPlainDecimal(words[0]) || !IsPlainDecimal(words[1])) {
-            result.pairs.clear();
-            result.refusal = "La ligne " + std::to_string(number) +
-                             " n'est pas une période suivie d'une valeur : « " + Shown(line) + " ».";
-            return result;
-        }
-        result.pairs.push_back({number, std::string(words[0]), std::string(words[1])});
+        if (words.size() != 2 || !IsPlainDecimal(words[0]) || !IsPlainDecimal(words[1]))
+            return Result<std::vector<PagePair>>::Refused(
+                "La ligne " + std::to_string(number) + " n'est pas une période suivie d'une valeur : « " +
+                Shown(line) + " ».");
+        pairs.push_back({number, std::string(words[0]), std::string(words[1])});
     }
-    return result;
+    return pairs;
 }
 
 } // namespace norvex

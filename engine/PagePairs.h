@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Result.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,15 +18,10 @@ struct PagePair {
 };
 
 // The page's pairs, or why the page is not a list of pairs.
-struct PagePairs {
-    std::vector<PagePair> pairs;
-    std::string refusal; // empty when every non-blank line is a pair
-};
-
 // Reads every non-blank line as two plain decimal numbers ("0.250", "-1", ".5", "3.")
 // separated by blanks or tabs; blank lines are skipped. The first line that is not such
 // a pair refuses the whole page, naming its number and its text. Lines end with '\n',
 // a CR before it being part of the line end.
-PagePairs ReadPagePairs(std::string_view pageText);
+Result<std::vector<PagePair>> ReadPagePairs(std::string_view pageText);
 
 } // namespace norvex

@@ -9,16 +9,23 @@ namespace norvex {
 
 SpectrumParameters Parameters;
 
-void ReadParameters(const Selection& selection)
+Result<> ReadParameters(const Selection& selection)
 {
-    Parameters.Q = TextToFloat(selection.qualityText);
+    const Result<double> quality = TextToFloat(selection.qualityText);
+    if (!quality.ok())
+        return Refusal<void>(quality);
+    Parameters.Q = quality.value();
     Parameters.A = AccelerationTable[selection.group * ZoneCount + selection.zone];
     Parameters.T1 = SiteTable[selection.site].T1;
     Parameters.T2 = SiteTable[selection.site].T2;
     Parameters.R = BehaviourTable[selection.system];
     Parameters.Xi = 7.0;
     Parameters.Eta = static_cast<double>(std::sqrt(7.0L / (2.0L + Parameters.Xi)));
-    Parameters.TableStep = TextToFloat(selection.stepText);
+    const Result<double> step = TextToFloat(selection.stepText);
+    if (!step.ok())
+        return Refusal<void>(step);
+    Parameters.TableStep = step.value();
+    return {};
 }
 
 } // namespace norvex

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Result.h"
 #include "engine/Selections.h"
 
 namespace norvex {
@@ -18,8 +19,8 @@ struct SpectrumParameters {
 // The record of the last ReadParameters; nothing else writes it.
 extern SpectrumParameters Parameters;
 
-// Overwrites every field of Parameters from the selection. Throws ConvertError when
-// the Q or step text is not a number, leaving the fields read before it replaced.
-void ReadParameters(const Selection& selection);
+// Overwrites every field of Parameters from the selection. Refused when the Q or step text
+// is not a number, with the fields read before it already replaced.
+Result<> ReadParameters(const Selection& selection);
 
 } // namespace norvex

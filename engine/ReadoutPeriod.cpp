@@ -26,9 +26,14 @@ std::string_view Trimmed(std::string_view text)
     return text.substr(first, last - first + 1);
 }
 
-TypedPeriod Refused(std::string message)
+Result<double> Refused(std::string message)
 {
-    return {0.0, std::move(message)};
+    return Result<double>::Refused(std::move(message));
+}
+
+std::string NotAPeriod(std::string_view typed)
+{
+    return "« " + std::string(typed) + " » n'est pas une période : tapez un nombre de secondes, par exemple 0,43.";
 }
 
 } // namespace
@@ -48,7 +53,7 @@ double KeyedPeriod(double lastPeriod, ReadoutKey key)
     return std::clamp(to, 0, LastKeyedHundredth) / 100.0;
 }
 
-TypedPeriod ReadTypedPeriod(std::string_view text)
+Result<double> ReadTypedPeriod(std::string_view text)
 {
     const std::string_view typed = Trimmed(text);
     if (typed.empty())
@@ -57,14 +62,17 @@ TypedPeriod ReadTypedPeriod(std::string_view text)
     if (std::count(decimal.begin(), decimal.end(), ',') == 1 && decimal.find('.') == std::string::npos)
         decimal[decimal.find(',')] = '.';
     if (!IsPlainDecimal(decimal))
-        return Refused("« " + std::string(typed)
-                       + " » n'est pas une période : tapez un nombre de secondes, par exemple 0,43.");
+        return Refused(NotAPeriod(typed));
+    // Hundreds of digits, or a value too small for a double, do not convert.
+    const Result<double> converted = TextToFloat(decimal);
+    if (!converted.ok())
+        return Refused(NotAPeriod(typed));
     // Adding 0 turns "-0" into 0, which the readout would otherwise show as "-0.000".
-    const double period = TextToFloat(decimal) + 0.0;
+    const double period = converted.value() + 0.0;
     if (period < 0.0 || period > LongestTypedPeriod)
         return Refused("La période doit être comprise entre 0 et 10 s : " + std::string(typed)
                        + " ne l'est pas.");
-    return {period, {}};
+    return period;
 }
 
 } // namespace norvex

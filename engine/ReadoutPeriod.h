@@ -1,6 +1,7 @@
 #pragma once
 
-#include <string>
+#include "engine/Result.h"
+
 #include <string_view>
 
 namespace norvex {
@@ -18,19 +19,14 @@ inline constexpr int LastKeyedHundredth = 500;
 // kept within 0..5 s.
 double KeyedPeriod(double lastPeriod, ReadoutKey key);
 
-// A period typed by the user, in seconds, or why it is refused.
-struct TypedPeriod {
-    double period = 0.0;
-    std::string refusal; // the message shown; empty when the text is a period
-};
-
 // Inclusive bounds of a typed period.
 inline constexpr double LongestTypedPeriod = 10.0;
 
+// A period typed by the user, in seconds, or why it is refused.
 // Reads a plain decimal number written with "." or with one "," ("0.43", "0,43", "10",
 // ".5"), blanks around it allowed, and accepts it from 0 to 10 s. Refused: an empty text,
 // blanks or anything but digits inside, a sign other than a leading "-", an exponent, a
-// number outside 0..10.
-TypedPeriod ReadTypedPeriod(std::string_view text);
+// number outside 0..10, or too long to be read as one.
+Result<double> ReadTypedPeriod(std::string_view text);
 
 } // namespace norvex

@@ -23,20 +23,20 @@ std::string StaadText(const std::vector<PagePair>& pairs)
     return text;
 }
 
-StaadFile StaadFileFromPage(std::string_view pageText)
+Result<std::string> StaadFileFromPage(std::string_view pageText)
 {
-    PagePairs page = ReadPagePairs(pageText);
-    if (!page.refusal.empty())
-        return {{}, std::move(page.refusal)};
-    for (const PagePair& pair : page.pairs) {
+    const Result<std::vector<PagePair>> page = ReadPagePairs(pageText);
+    if (!page.ok())
+        return Refusal<std::string>(page);
+    for (const PagePair& pair : page.value()) {
         for (const std::string& number : {pair.period, pair.value}) {
             if (number.size() > StaadItemLimit)
-                return {{}, "Le nombre « " + number + " » de la ligne " + std::to_string(pair.line) +
-                                " dépasse les " + std::to_string(StaadItemLimit) +
-                                " caractères qu'un nombre peut avoir pour STAAD."};
+                return Result<std::string>::Refused(
+                    "Le nombre « " + number + " » de la ligne " + std::to_string(pair.line) + " dépasse les " +
+                    std::to_string(StaadItemLimit) + " caractères qu'un nombre peut avoir pour STAAD.");
         }
     }
-    return {StaadText(page.pairs), {}};
+    return StaadText(page.value());
 }
 
 } // namespace norvex

@@ -20,14 +20,8 @@ inline constexpr std::size_t StaadLineLimit = 72;
 // Each number must be at most StaadItemLimit characters.
 std::string StaadText(const std::vector<PagePair>& pairs);
 
-// The STAAD text of a page, or why it cannot be written.
-struct StaadFile {
-    std::string text;
-    std::string refusal; // empty when the page could be written
-};
-
-// The page's pairs (ReadPagePairs) as StaadText, refused also for a number longer than
-// StaadItemLimit.
-StaadFile StaadFileFromPage(std::string_view pageText);
+// The STAAD text of a page, or why it cannot be written: the page's pairs (ReadPagePairs)
+// as StaadText, refused also for a number longer than StaadItemLimit.
+Result<std::string> StaadFileFromPage(std::string_view pageText);
 
 } // namespace norvex

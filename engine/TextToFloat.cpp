@@ -6,6 +6,18 @@
 #include <string>
 
 namespace norvex {
+namespace {
+
+std::string NotAFloatMessage(std::string_view text)
+{
+    // Appended piece by piece: g++ 12 warns falsely (-Wrestrict) on the chained "+" here.
+    std::string message = "'";
+    message.append(text);
+    message.append("' n'est pas une valeur en virgule flottante correcte");
+    return message;
+}
+
+} // namespace
 
 bool IsPlainDecimal(std::string_view text)
 {
@@ -16,13 +28,13 @@ bool IsPlainDecimal(std::string_view text)
     return points <= 1 && digits > 0 && static_cast<std::size_t>(points + digits) == text.size();
 }
 
-double TextToFloat(std::string_view text)
+Result<double> TextToFloat(std::string_view text)
 {
     double value = 0.0;
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
     if (error != std::errc() || stop != end || !std::isfinite(value))
-        throw ConvertError("'" + std::string(text) + "' n'est pas une valeur en virgule flottante correcte");
+        return Result<double>::Refused(NotAFloatMessage(text));
     return value;
 }
 

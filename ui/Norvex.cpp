@@ -15,9 +15,9 @@
 #include "ui/help/HelpWindow.h"
 #include "ui/note/NoteOutput.h"
 #include "ui/note/NoteSaveDialogs.h"
-#include "ui/save/PageText.h"
-#include "ui/save/SaveTable.h"
-#include "ui/save/TableSaveDialogs.h"
+#include "ui/table/PageText.h"
+#include "ui/table/SaveTable.h"
+#include "ui/table/TableSaveDialogs.h"
 #include "ui/widgets/ErrorBox.h"
 #include "ui/widgets/ProgramFonts.h"
 #include "ui/widgets/RadioGroup.h"
@@ -280,29 +280,28 @@ void TForm1::FormCreate()
 
 void TForm1::Recompute()
 {
-    try {
-        const std::string qualityText = ComboBox1->currentText().toStdString();
-        const std::string stepText = ComboBox4->currentText().toStdString();
-        const Selection selection{RadioGroup1->itemIndex(), RadioGroup2->itemIndex(), RadioGroup3->itemIndex(),
-                                  ComboBox2->currentIndex(), qualityText, stepText};
-        ReadParameters(selection);
-        ComputeSpectrum(Parameters, spectrum_);
-
-        QVector<double> periods;
-        QVector<double> ordinates;
-        periods.reserve(static_cast<qsizetype>(spectrum_.curve.size()));
-        ordinates.reserve(static_cast<qsizetype>(spectrum_.curve.size()));
-        for (const CurvePoint& point : spectrum_.curve) {
-            periods.append(point.period);
-            ordinates.append(point.ordinate);
-        }
-        Series1->setData(periods, ordinates, true);
-        curveLabel_ = QString::fromStdString(SelectionLabel(selection));
-        Chart1->spectrumChart()->replot(QCustomPlot::rpQueuedReplot);
-        Memo1->setPlainText(PageTextFromTable(spectrum_.tableText));
-    } catch (const std::exception& error) {
-        ShowError(this, QString::fromUtf8(error.what()));
+    const std::string qualityText = ComboBox1->currentText().toStdString();
+    const std::string stepText = ComboBox4->currentText().toStdString();
+    const Selection selection{RadioGroup1->itemIndex(), RadioGroup2->itemIndex(), RadioGroup3->itemIndex(),
+                              ComboBox2->currentIndex(), qualityText, stepText};
+    if (const Result<> read = ReadParameters(selection); !read.ok()) {
+        ShowError(this, QString::fromStdString(read.message()));
+        return;
     }
+    ComputeSpectrum(Parameters, spectrum_);
+
+    QVector<double> periods;
+    QVector<double> ordinates;
+    periods.reserve(static_cast<qsizetype>(spectrum_.curve.size()));
+    ordinates.reserve(static_cast<qsizetype>(spectrum_.curve.size()));
+    for (const CurvePoint& point : spectrum_.curve) {
+        periods.append(point.period);
+        ordinates.append(point.ordinate);
+    }
+    Series1->setData(periods, ordinates, true);
+    curveLabel_ = QString::fromStdString(SelectionLabel(selection));
+    Chart1->spectrumChart()->replot(QCustomPlot::rpQueuedReplot);
+    Memo1->setPlainText(PageTextFromTable(spectrum_.tableText));
 }
 
 void TForm1::PointerReadout(qreal x)
@@ -357,12 +356,12 @@ void TForm1::Memo1ContextPopup(const QPoint& position)
 
 void TForm1::Copierpouruntableur1Click()
 {
-    const PagePairs page = ReadPagePairs(PageTextOf(*Memo1->document()).toStdString());
-    if (!page.refusal.empty()) {
-        ShowError(this, QString::fromStdString(page.refusal));
+    const Result<std::vector<PagePair>> page = ReadPagePairs(PageTextOf(*Memo1->document()).toStdString());
+    if (!page.ok()) {
+        ShowError(this, QString::fromStdString(page.message()));
         return;
     }
-    QGuiApplication::clipboard()->setText(QString::fromStdString(SpreadsheetText(page.pairs)));
+    QGuiApplication::clipboard()->setText(QString::fromStdString(SpreadsheetText(page.value())));
 }
 
 void TForm1::Lirealaperiode1Click()
@@ -370,12 +369,12 @@ void TForm1::Lirealaperiode1Click()
     const std::optional<QString> text = AskReadoutPeriod(this);
     if (!text)
         return;
-    const TypedPeriod typed = ReadTypedPeriod(text->toStdString());
-    if (!typed.refusal.empty()) {
-        ShowError(this, QString::fromStdString(typed.refusal));
+    const Result<double> period = ReadTypedPeriod(text->toStdString());
+    if (!period.ok()) {
+        ShowError(this, QString::fromStdString(period.message()));
         return;
     }
-    ReadoutAtPeriod(typed.period);
+    ReadoutAtPeriod(period.value());
 }
 
 void TForm1::SaveTable()

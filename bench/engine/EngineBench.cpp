@@ -17,7 +17,8 @@ void BM_EngineRecompute(benchmark::State& state)
     FillTables();
     Spectrum spectrum;
     for (auto _ : state) {
-        ReadParameters(InitialSelection);
+        if (!ReadParameters(InitialSelection).ok())
+            state.SkipWithError("the initial selection did not convert");
         ComputeSpectrum(Parameters, spectrum);
         benchmark::DoNotOptimize(spectrum.tableText.data());
         benchmark::ClobberMemory();
@@ -29,7 +30,8 @@ BENCHMARK(BM_EngineRecompute)->Repetitions(5)->ReportAggregatesOnly(true);
 void BM_SnprintfFloor(benchmark::State& state)
 {
     FillTables();
-    ReadParameters(InitialSelection);
+    if (!ReadParameters(InitialSelection).ok())
+        state.SkipWithError("the initial selection did not convert");
     std::vector<double> numbers;
     for (const CurvePoint& point : PlotSweep(Parameters)) {
         numbers.push_back(point.period);

@@ -35,7 +35,8 @@ BENCHMARK(BM_Recompute)->Repetitions(5)->ReportAggregatesOnly(true);
 void BM_ToolkitFloor(benchmark::State& state)
 {
     norvex::FillTables();
-    norvex::ReadParameters(norvex::InitialSelection);
+    if (!norvex::ReadParameters(norvex::InitialSelection).ok())
+        state.SkipWithError("the initial selection did not convert");
     norvex::Spectrum spectrum;
     norvex::ComputeSpectrum(norvex::Parameters, spectrum);
     QVector<double> periods;

@@ -45,9 +45,12 @@ TEST(PagePairsTest, ReadsPairsAndRefusesTheFirstLineThatIsNotOne)
         {"long line cut at 60 characters", longLine, {}, "La ligne 1 n'est pas une période suivie d'une valeur : « " + longLine.substr(0, 60) + "… »."},
     };
     for (const PairsCase& c : cases) {
-        const PagePairs read = ReadPagePairs(c.page);
-        EXPECT_EQ(read.pairs, c.pairs) << c.what;
-        EXPECT_EQ(read.refusal, c.refusal) << c.what;
+        const Result<std::vector<PagePair>> read = ReadPagePairs(c.page);
+        EXPECT_EQ(read.ok(), c.refusal.empty()) << c.what;
+        EXPECT_EQ(read.message(), c.refusal) << c.what;
+        if (read.ok()) {
+            EXPECT_EQ(read.value(), c.pairs) << c.what;
+        }
     }
 }
 
@@ -75,9 +78,12 @@ TEST(StaadTextTest, PairsSeparatedBySemicolonsOnShortLines)
         {"malformed line", "0.000    0.250\nx\n", "", "La ligne 2 n'est pas une période suivie d'une valeur : « x »."},
     };
     for (const StaadCase& c : cases) {
-        const StaadFile file = StaadFileFromPage(c.page);
-        EXPECT_EQ(file.text, c.text) << c.what;
-        EXPECT_EQ(file.refusal, c.refusal) << c.what;
+        const Result<std::string> file = StaadFileFromPage(c.page);
+        EXPECT_EQ(file.ok(), c.refusal.empty()) << c.what;
+        EXPECT_EQ(file.message(), c.refusal) << c.what;
+        if (file.ok()) {
+            EXPECT_EQ(file.value(), c.text) << c.what;
+        }
     }
 }
 
@@ -109,9 +115,9 @@ TEST(StaadTextTest, LinesFillUpToTheLimitAndNoFurther)
 
 TEST(SpreadsheetTextTest, TabsAndDecimalCommas)
 {
-    EXPECT_EQ(SpreadsheetText(ReadPagePairs(StepOnePage).pairs),
+    EXPECT_EQ(SpreadsheetText(ReadPagePairs(StepOnePage).value()),
               "0,000\t0,250\n1,000\t0,120\n2,000\t0,075\n3,000\t0,057\n4,000\t0,035\n5,000\t0,024\n");
-    EXPECT_EQ(SpreadsheetText(ReadPagePairs("\n-1 .5\n0.430\t0.118\n").pairs), "-1\t,5\n0,430\t0,118\n");
+    EXPECT_EQ(SpreadsheetText(ReadPagePairs("\n-1 .5\n0.430\t0.118\n").value()), "-1\t,5\n0,430\t0,118\n");
     EXPECT_EQ(SpreadsheetText({}), "");
 }
 

@@ -17,7 +17,7 @@ protected:
 
 TEST_F(ParametersTest, InitialSelectionGivesTheDocumentedRecord)
 {
-    ReadParameters(InitialSelection);
+    EXPECT_TRUE(ReadParameters(InitialSelection).ok());
     EXPECT_EQ(Parameters.A, 0.20);
     EXPECT_EQ(Parameters.T1, 0.15);
     EXPECT_EQ(Parameters.T2, 0.50);
@@ -31,8 +31,8 @@ TEST_F(ParametersTest, InitialSelectionGivesTheDocumentedRecord)
 
 TEST_F(ParametersTest, EveryFieldIsReplacedFromTheSelection)
 {
-    ReadParameters(InitialSelection);
-    ReadParameters({3, 0, 3, 15, "1.35", "0.5"});
+    EXPECT_TRUE(ReadParameters(InitialSelection).ok());
+    EXPECT_TRUE(ReadParameters({3, 0, 3, 15, "1.35", "0.5"}).ok());
     EXPECT_EQ(Parameters.A, 0.40);
     EXPECT_EQ(Parameters.T2, 0.70);
     EXPECT_EQ(Parameters.R, 2.5);
@@ -48,35 +48,37 @@ TEST_F(ParametersTest, ListTextsConvertToTheNearestDouble)
         double value;
     } cases[] = {{"1.00", 1.0}, {"1.05", 1.05}, {"1.15", 1.15}, {"1.35", 1.35}, {"0.05", 0.05}, {"0.01", 0.01}, {"1", 1.0}};
     for (const auto& c : cases)
-        EXPECT_EQ(TextToFloat(c.text), c.value) << c.text;
+    {
+        const Result<double> converted = TextToFloat(c.text);
+        ASSERT_TRUE(converted.ok()) << c.text;
+        EXPECT_EQ(converted.value(), c.value) << c.text;
+    }
 }
 
-TEST_F(ParametersTest, TextThatIsNotANumberRaisesTheConversionMessage)
+TEST_F(ParametersTest, TextThatIsNotANumberIsRefusedWithTheConversionMessage)
 {
     for (const char* text : {"", "1,20", "abc", "1.2x", " 1.2", "inf", "nan", "1e999"}) {
-        try {
-            TextToFloat(text);
-            ADD_FAILURE() << "'" << text << "' converted";
-        } catch (const ConvertError& error) {
-            EXPECT_EQ(std::string(error.what()),
-                      std::string("'") + text + "' n'est pas une valeur en virgule flottante correcte");
-        }
+        const Result<double> converted = TextToFloat(text);
+        EXPECT_FALSE(converted.ok()) << "'" << text << "' converted";
+        EXPECT_EQ(converted.message(), std::string("'") + text + "' n'est pas une valeur en virgule flottante correcte");
     }
 }
 
 TEST_F(ParametersTest, FailedConversionStopsReadingAtThatField)
 {
-    ReadParameters(InitialSelection);
+    EXPECT_TRUE(ReadParameters(InitialSelection).ok());
     const SpectrumParameters before = Parameters;
 
     // Q is read first: nothing of the record changes.
-    EXPECT_THROW(ReadParameters({3, 0, 3, 8, "x", "1"}), ConvertError);
+    const Result<> badQuality = ReadParameters({3, 0, 3, 8, "x", "1"});
+    EXPECT_EQ(badQuality.message(), "'x' n'est pas une valeur en virgule flottante correcte");
     EXPECT_EQ(Parameters.A, before.A);
     EXPECT_EQ(Parameters.R, before.R);
     EXPECT_EQ(Parameters.TableStep, before.TableStep);
 
     // The step is read last: everything before it is already replaced.
-    EXPECT_THROW(ReadParameters({3, 0, 3, 8, "1.00", "y"}), ConvertError);
+    const Result<> badStep = ReadParameters({3, 0, 3, 8, "1.00", "y"});
+    EXPECT_EQ(badStep.message(), "'y' n'est pas une valeur en virgule flottante correcte");
     EXPECT_EQ(Parameters.A, 0.40);
     EXPECT_EQ(Parameters.R, 6);
     EXPECT_EQ(Parameters.TableStep, before.TableStep);

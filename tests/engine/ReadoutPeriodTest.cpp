@@ -21,7 +21,7 @@ TEST(KeyedPeriodTest, ManyPressesLandOnExactHundredths)
         // Not one ulp away from the period written as a decimal.
         char decimal[8];
         std::snprintf(decimal, sizeof decimal, "%d.%02d", press / 100, press % 100);
-        ASSERT_EQ(period, TextToFloat(decimal)) << decimal;
+        ASSERT_EQ(period, TextToFloat(decimal).value()) << decimal;
     }
     for (int press = 1; press <= 63; ++press)
         period = KeyedPeriod(period, ReadoutKey::Left);
@@ -71,6 +71,8 @@ struct TypedCase {
 TEST(TypedPeriodTest, AcceptsAPointOrACommaFromZeroToTen)
 {
     const std::string notANumber = " » n'est pas une période : tapez un nombre de secondes, par exemple 0,43.";
+    const std::string huge = "1" + std::string(400, '0');
+    const std::string tiny = "0," + std::string(400, '0') + "1";
     const std::vector<TypedCase> cases = {
         {"0.43", 0.43, ""},
         {"0,43", 0.43, ""},
@@ -94,13 +96,17 @@ TEST(TypedPeriodTest, AcceptsAPointOrACommaFromZeroToTen)
         {"-1", 0, "La période doit être comprise entre 0 et 10 s : -1 ne l'est pas."},
         {"11", 0, "La période doit être comprise entre 0 et 10 s : 11 ne l'est pas."},
         {"10,001", 0, "La période doit être comprise entre 0 et 10 s : 10,001 ne l'est pas."},
+        // Too many digits for a double either way: refused, never a failure that ends the program.
+        {huge.c_str(), 0, "« " + huge + notANumber},
+        {tiny.c_str(), 0, "« " + tiny + notANumber},
     };
     for (const TypedCase& c : cases) {
-        const TypedPeriod typed = ReadTypedPeriod(c.text);
-        EXPECT_EQ(typed.refusal, c.refusal) << '"' << c.text << '"';
-        if (c.refusal.empty()) {
-            EXPECT_EQ(typed.period, c.period) << '"' << c.text << '"';
-            EXPECT_FALSE(std::signbit(typed.period)) << '"' << c.text << '"';
+        const Result<double> typed = ReadTypedPeriod(c.text);
+        EXPECT_EQ(typed.ok(), c.refusal.empty()) << '"' << c.text << '"';
+        EXPECT_EQ(typed.message(), c.refusal) << '"' << c.text << '"';
+        if (typed.ok()) {
+            EXPECT_EQ(typed.value(), c.period) << '"' << c.text << '"';
+            EXPECT_FALSE(std::signbit(typed.value())) << '"' << c.text << '"';
         }
     }
 }

@@ -67,15 +67,12 @@ TEST_F(FrenchLocaleTest, FixedTextKeepsTheDecimalPoint)
 
 TEST_F(FrenchLocaleTest, TextToFloatReadsOnlyTheDecimalPoint)
 {
-    EXPECT_EQ(TextToFloat("1.20"), 1.2);
-    EXPECT_EQ(TextToFloat("0.01"), 0.01);
-    EXPECT_EQ(TextToFloat("1.35"), 1.35);
-    try {
-        TextToFloat("1,20");
-        FAIL() << "'1,20' was accepted";
-    } catch (const ConvertError& error) {
-        EXPECT_STREQ(error.what(), "'1,20' n'est pas une valeur en virgule flottante correcte");
-    }
+    EXPECT_EQ(TextToFloat("1.20").value(), 1.2);
+    EXPECT_EQ(TextToFloat("0.01").value(), 0.01);
+    EXPECT_EQ(TextToFloat("1.35").value(), 1.35);
+    const Result<double> comma = TextToFloat("1,20");
+    EXPECT_FALSE(comma.ok()) << "'1,20' was accepted";
+    EXPECT_EQ(comma.message(), "'1,20' n'est pas une valeur en virgule flottante correcte");
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The save-as dialog speaks French whatever the machine's locale: its buttons and labels,
 // its column headings, whole, and the kinds, sizes and dates of the files it lists.
-#include "ui/save/SaveDialog1.h"
+#include "ui/table/SaveDialog1.h"
 #include "ui/widgets/FrenchTexts.h"
 #include "ui/widgets/ProgramFonts.h"
 

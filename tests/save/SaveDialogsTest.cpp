@@ -4,8 +4,8 @@
 #include "support/ScriptedDialogs.h"
 
 #include "ui/save/OverwriteBox.h"
-#include "ui/save/SaveTable.h"
-#include "ui/save/TableSaveDialogs.h"
+#include "ui/table/SaveTable.h"
+#include "ui/table/TableSaveDialogs.h"
 
 #include <QFileDialog>
 #include <QLineEdit>

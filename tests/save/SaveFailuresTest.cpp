@@ -4,8 +4,8 @@
 
 #include "ui/Norvex.h"
 #include "ui/chart/ChartImageDialogs.h"
-#include "ui/save/SaveTable.h"
-#include "ui/save/TableSaveDialogs.h"
+#include "ui/table/SaveTable.h"
+#include "ui/table/TableSaveDialogs.h"
 
 #include <QDateTime>
 #include <QFileDialog>

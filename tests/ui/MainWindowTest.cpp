@@ -47,7 +47,8 @@ QStringList GroupItems(const RadioGroup* group)
 // The text the page should hold for a selection: the table with the editor's line breaks.
 QString ExpectedTable(const norvex::Selection& selection)
 {
-    norvex::ReadParameters(selection);
+    if (!norvex::ReadParameters(selection).ok())
+        qFatal("the selection did not convert");
     norvex::Spectrum spectrum;
     norvex::ComputeSpectrum(norvex::Parameters, spectrum);
     return QString::fromStdString(spectrum.tableText).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -55,7 +56,8 @@ QString ExpectedTable(const norvex::Selection& selection)
 
 QList<QPointF> ExpectedCurve(const norvex::Selection& selection)
 {
-    norvex::ReadParameters(selection);
+    if (!norvex::ReadParameters(selection).ok())
+        qFatal("the selection did not convert");
     QList<QPointF> points;
     for (const norvex::CurvePoint& point : norvex::PlotSweep(norvex::Parameters))
         points.append({point.period, point.ordinate});

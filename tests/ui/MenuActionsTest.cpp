@@ -24,7 +24,8 @@ namespace {
 
 QByteArray DefaultTableBytes()
 {
-    norvex::ReadParameters(norvex::InitialSelection);
+    if (!norvex::ReadParameters(norvex::InitialSelection).ok())
+        qFatal("the selection did not convert");
     return QByteArray::fromStdString(norvex::TableText(norvex::TableSweep(norvex::Parameters)));
 }
 

@@ -1,7 +1,7 @@
 #include "ui/chart/ChartImageDialogs.h"
 
 #include "ui/chart/ChartPicture.h"
-#include "ui/save/SaveDialog1.h"
+#include "ui/save/SaveAsDialog.h"
 
 #include <QFileDialog>
 

@@ -1,6 +1,6 @@
 #include "ui/note/NoteSaveDialogs.h"
 
-#include "ui/save/SaveDialog1.h"
+#include "ui/save/SaveAsDialog.h"
 
 #include <QFileDialog>
 

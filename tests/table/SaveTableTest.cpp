@@ -5,8 +5,8 @@
 #include "engine/Selections.h"
 #include "engine/Sweeps.h"
 #include "engine/Tables.h"
-#include "ui/save/PageText.h"
-#include "ui/save/SaveTable.h"
+#include "ui/table/PageText.h"
+#include "ui/table/SaveTable.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPlainTextEdit>
@@ -109,7 +109,7 @@ private slots:
     void startupTableRoundTripsThroughTheTextPage()
     {
         FillTables();
-        ReadParameters(InitialSelection);
+        QVERIFY(ReadParameters(InitialSelection).ok());
         const QByteArray table = QByteArray::fromStdString(TableText(TableSweep(Parameters)));
         QPlainTextEdit memo;
         memo.setPlainText(PageTextFromTable(table.toStdString()));
@@ -221,7 +221,7 @@ private slots:
         Selection selection = InitialSelection;
         const std::string stepText = step.toStdString();
         selection.stepText = stepText;
-        ReadParameters(selection);
+        QVERIFY(ReadParameters(selection).ok());
         ScriptedDialogs dialogs(Path("table.std"));
         SaveTable(PageTextFromTable(TableText(TableSweep(Parameters))), dialogs, TableFormat::Staad);
         const QByteArray saved = ReadBytes(Path("table.std"));

@@ -1,4 +1,4 @@
-#include "ui/save/SaveDialog1.h"
+#include "ui/save/SaveAsDialog.h"
 
 #include "ui/save/FrenchFileDetails.h"
 #include "ui/save/NameOnlyIconProvider.h"
@@ -33,14 +33,6 @@ QFileDialog* NewSaveAsDialog(QWidget* parent, const char* name, const QString& c
     dialog->setProxyModel(new FrenchFileDetails(dialog));
     WidenToHeadings(dialog);
     dialog->setIconProvider(NameOnlyIconProvider::Shared());
-    return dialog;
-}
-
-QFileDialog* CreateSaveDialog1(QWidget* parent)
-{
-    QFileDialog* dialog = NewSaveAsDialog(parent, "SaveDialog1", QString());
-    dialog->setNameFilter(QStringLiteral("Fichiers texte (*.txt)"));
-    dialog->setDefaultSuffix(QStringLiteral("Txt"));
     return dialog;
 }
 

@@ -7,8 +7,8 @@
 
 namespace norvex {
 
-// Saves the text page's text (lines separated by '\n', as QPlainTextEdit::toPlainText
-// gives it) to a file the user names: CR LF line ends, Windows-1252, in the given format
+// Saves the text page's text (every character as held, lines separated by '\n', as
+// PageTextOf gives it) to a file the user names: CR LF line ends, Windows-1252, in the given format
 // (FileBytesFromPage). Asks before replacing an existing file; every failure leaves that
 // file untouched.
 void SaveTable(const QString& pageText, SaveDialogs& dialogs, TableFormat format = TableFormat::Sap);

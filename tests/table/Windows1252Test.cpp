@@ -1,7 +1,8 @@
 // The saved file's encoding: every character Windows-1252 holds becomes its byte, every
 // other one stops the save with a message that names it and its line.
-#include "ui/save/PageText.h"
-#include "ui/save/Windows1252.h"
+#include "ui/table/PageText.h"
+#include "ui/table/TableFileBytes.h"
+#include "ui/table/Windows1252.h"
 
 #include <QStringDecoder>
 #include <QTest>

@@ -1,6 +1,6 @@
-#include "ui/save/TableSaveDialogs.h"
+#include "ui/table/TableSaveDialogs.h"
 
-#include "ui/save/SaveDialog1.h"
+#include "ui/table/SaveDialog1.h"
 
 #include <utility>
 

@@ -1,11 +1,10 @@
-#include "ui/save/PageText.h"
+#include "ui/table/TableFileBytes.h"
 
-#include "ui/save/Windows1252.h"
+#include "ui/table/Windows1252.h"
 
 #include "engine/StaadText.h"
 
 #include <QList>
-#include <QTextDocument>
 
 namespace norvex {
 namespace {
@@ -44,29 +43,14 @@ QByteArray WithCrLf(const QByteArray& lines)
 
 } // namespace
 
-QString PageTextFromTable(std::string_view tableText)
-{
-    // A table has no CR but those of its line ends; dropping them all is the quick way.
-    return QString::fromUtf8(tableText.data(), static_cast<qsizetype>(tableText.size())).remove(u'\r');
-}
-
-QString PageTextOf(const QTextDocument& page)
-{
-    QString text = page.toRawText();
-    for (QChar& character : text)
-        if (character == QChar::ParagraphSeparator || character == QChar::LineSeparator)
-            character = u'\n';
-    return text;
-}
-
 FileBytes FileBytesFromPage(QStringView pageText, TableFormat format)
 {
     if (format == TableFormat::Staad) {
         // Plain ASCII once the page has been read as numbers.
-        const StaadFile staad = StaadFileFromPage(pageText.toUtf8().toStdString());
-        if (!staad.refusal.empty())
-            return {{}, QString::fromStdString(staad.refusal)};
-        return {QByteArray::fromStdString(staad.text), {}};
+        const Result<std::string> staad = StaadFileFromPage(pageText.toUtf8().toStdString());
+        if (!staad.ok())
+            return {{}, QString::fromStdString(staad.message())};
+        return {QByteArray::fromStdString(staad.value()), {}};
     }
     Windows1252Text encoded = EncodeWindows1252(pageText);
     if (!encoded.ok())

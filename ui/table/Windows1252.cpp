@@ -1,4 +1,4 @@
-#include "ui/save/Windows1252.h"
+#include "ui/table/Windows1252.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
-#include "ui/save/SaveTable.h"
+#include "ui/table/SaveTable.h"
 
-#include "ui/save/PageText.h"
+#include "ui/table/TableFileBytes.h"
 #include "ui/save/SaveFile.h"
 
 namespace norvex {
