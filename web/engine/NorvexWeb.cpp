@@ -102,7 +102,9 @@ NORVEX_EXPORT(recompute) int Recompute(int zone, int group, int site, int system
     if (!InRange(zone, ZoneItems) || !InRange(group, GroupItems) || !InRange(site, SiteItems)
         || !InRange(system, SystemItems) || !InRange(quality, QualityItems) || !InRange(step, StepItems))
         return Refuse("Sélection hors des listes.");
-    ReadParameters({zone, group, site, system, QualityItems[quality], StepItems[step]});
+    const Result<> read = ReadParameters({zone, group, site, system, QualityItems[quality], StepItems[step]});
+    if (!read.ok())
+        return Refuse(read.message());
     ComputeSpectrum(Parameters, spectrum);
     return Done;
 }
@@ -149,10 +151,10 @@ NORVEX_EXPORT(keyed_period) double KeyedPeriod(double lastPeriod, int key)
 // Reads the input as a typed period; the period is then typed_period_value.
 NORVEX_EXPORT(read_typed_period) int ReadTypedPeriod()
 {
-    norvex::TypedPeriod typed = norvex::ReadTypedPeriod(input);
-    if (!typed.refusal.empty())
-        return Refuse(std::move(typed.refusal));
-    typedPeriod = typed.period;
+    const norvex::Result<double> typed = norvex::ReadTypedPeriod(input);
+    if (!typed.ok())
+        return Refuse(typed.message());
+    typedPeriod = typed.value();
     return Done;
 }
 
@@ -164,19 +166,20 @@ NORVEX_EXPORT(typed_period_value) double TypedPeriodValue()
 // The saved file's bytes for the page's text in the input, 0 for SAP and 1 for STAAD.
 NORVEX_EXPORT(file_bytes) int FileBytes(int format)
 {
-    norvex::PageFile file = norvex::PageFileFromText(input, format == 1 ? norvex::TableFormat::Staad : norvex::TableFormat::Sap);
-    if (!file.refusal.empty())
-        return Refuse(std::move(file.refusal));
-    output = std::move(file.bytes);
+    norvex::Result<std::string> file
+        = norvex::PageFileFromText(input, format == 1 ? norvex::TableFormat::Staad : norvex::TableFormat::Sap);
+    if (!file.ok())
+        return Refuse(file.message());
+    output = std::move(file).value();
     return Done;
 }
 
 // The page's pairs in the input as a French spreadsheet pastes them.
 NORVEX_EXPORT(spreadsheet_text) int SpreadsheetText()
 {
-    norvex::PagePairs page = norvex::ReadPagePairs(input);
-    if (!page.refusal.empty())
-        return Refuse(std::move(page.refusal));
-    output = norvex::SpreadsheetText(page.pairs);
+    const norvex::Result<std::vector<norvex::PagePair>> pairs = norvex::ReadPagePairs(input);
+    if (!pairs.ok())
+        return Refuse(pairs.message());
+    output = norvex::SpreadsheetText(pairs.value());
     return Done;
 }
