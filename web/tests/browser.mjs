@@ -9,8 +9,8 @@ import { serve } from '../../scripts/web/serve.mjs';
 
 export const SiteFolder = process.env.NORVEX_WEB_SITE ?? 'build-web/site';
 
-export async function openBrowser() {
-    const { server, address } = await serve(SiteFolder);
+export async function openBrowser(folder = SiteFolder) {
+    const { server, address } = await serve(folder);
     const profile = await mkdtemp(join(tmpdir(), 'norvex-chromium-'));
     const browser = await puppeteer.launch({
         executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',

@@ -1,0 +1,135 @@
+// The page's figures in Chromium: the engine's recompute in WebAssembly, a selection change
+// to the repainted chart and table against a bare page that only draws the same points and
+// sets the same text, first paint against the bare page, and the site's compressed size.
+// Run from the top folder after scripts/web/build.sh: node web/bench/page-bench.mjs
+import { cp, mkdtemp, readdir, readFile, rm } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { gzipSync } from 'node:zlib';
+
+import { openBrowser, SiteFolder } from '../tests/browser.mjs';
+
+const Changes = 200;
+const Initial = { zone: 1, group: 1, site: 2, system: 1, quality: 4, step: 4 };
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+async function compressedSize(folder) {
+    let total = 0;
+    for (const name of await readdir(folder))
+        total += gzipSync(await readFile(join(folder, name)), { level: 9 }).length;
+    return total;
+}
+
+// Milliseconds from navigation to the first contentful paint, once `ready` holds.
+async function firstPaint(session, path, ready) {
+    const page = await session.browser.newPage();
+    await page.setCacheEnabled(false);
+    await page.goto(new URL(path, session.address).href, { waitUntil: 'networkidle0' });
+    await page.waitForFunction(ready);
+    const paint = await page.evaluate(() => performance.getEntriesByName('first-contentful-paint')[0]?.startTime);
+    await page.close();
+    return paint;
+}
+
+// Seconds per engine recompute at the finest step, the median of five rounds of 1000,
+// through the page's own engine module (the curve and the table copied out included).
+function engineRecompute(initial) {
+    return import('./engine.js').then(async ({ loadEngine }) => {
+        const engine = await loadEngine(fetch('norvex.wasm'));
+        for (let i = 0; i < 200; ++i)
+            engine.recompute(initial);
+        const rounds = [];
+        for (let round = 0; round < 5; ++round) {
+            const start = performance.now();
+            for (let i = 0; i < 1000; ++i)
+                engine.recompute(initial);
+            rounds.push((performance.now() - start) / 1000 / 1000);
+        }
+        return rounds.sort((a, b) => a - b)[2];
+    });
+}
+
+// A change of Q, then the layout the next frame needs, forced; the canvas is drawn in the
+// change's handler. Milliseconds for each change.
+async function pageChanges(changes) {
+    const quality = document.getElementById('quality');
+    const table = document.getElementById('table');
+    const times = [];
+    for (let i = 0; i < changes; ++i) {
+        const start = performance.now();
+        quality.selectedIndex = i % quality.options.length;
+        quality.dispatchEvent(new Event('change'));
+        void table.scrollHeight;
+        times.push(performance.now() - start);
+        await new Promise(requestAnimationFrame);
+    }
+    return times;
+}
+
+// The same on the bare page, with the curves and tables made beforehand.
+async function bareChanges(changes, curves) {
+    const table = document.getElementById('table');
+    const prepared = curves.map(({ pairs, text }) => ({ pairs: new Float64Array(pairs), text }));
+    const times = [];
+    for (let i = 0; i < changes; ++i) {
+        const start = performance.now();
+        const { pairs, text } = prepared[i % prepared.length];
+        window.drawFloor(pairs, text);
+        void table.scrollHeight;
+        times.push(performance.now() - start);
+        await new Promise(requestAnimationFrame);
+    }
+    return times;
+}
+
+function curvesOfEveryQuality(initial) {
+    return import('./engine.js').then(async ({ loadEngine }) => {
+        const engine = await loadEngine(fetch('norvex.wasm'));
+        return Array.from({ length: 8 }, (_, quality) => {
+            const { curve, table } = engine.recompute({ ...initial, quality });
+            return { pairs: Array.from(curve), text: table.replaceAll('\r\n', '\n') };
+        });
+    });
+}
+
+const folder = await mkdtemp(join(tmpdir(), 'norvex-bench-'));
+await cp(SiteFolder, folder, { recursive: true });
+await cp('web/bench', folder, { recursive: true });
+const session = await openBrowser(folder);
+try {
+    const page = await session.browser.newPage();
+    await page.setViewport({ width: 1280, height: 800 });
+    await page.goto(session.address, { waitUntil: 'networkidle0' });
+    await page.waitForSelector('#app:not([hidden])');
+    const recompute = await page.evaluate(engineRecompute, Initial);
+    const changes = await page.evaluate(pageChanges, Changes);
+    const curves = await page.evaluate(curvesOfEveryQuality, Initial);
+    await page.close();
+
+    const bare = await session.browser.newPage();
+    await bare.setViewport({ width: 1280, height: 800 });
+    await bare.goto(new URL('bare.html', session.address).href, { waitUntil: 'networkidle0' });
+    const floorChanges = await bare.evaluate(bareChanges, Changes, curves);
+    await bare.close();
+
+    const pagePaints = [];
+    const barePaints = [];
+    for (let i = 0; i < 5; ++i) {
+        pagePaints.push(await firstPaint(session, '/', () => !document.getElementById('app').hidden));
+        barePaints.push(await firstPaint(session, 'bare.html', () => typeof window.drawFloor === 'function'));
+    }
+
+    const figures = {
+        'engine recompute in wasm, Chromium (µs)': recompute * 1e6,
+        'selection change, page (ms, median of 200)': median(changes),
+        'selection change, bare floor (ms, median of 200)': median(floorChanges),
+        'first contentful paint, page (ms, median of 5)': median(pagePaints),
+        'first contentful paint, bare floor (ms, median of 5)': median(barePaints),
+        'site gzip -9 (bytes)': await compressedSize(SiteFolder),
+    };
+    for (const [name, value] of Object.entries(figures))
+        console.log(`${name}: ${Number(value.toFixed(3))}`);
+} finally {
+    await session.close();
+    await rm(folder, { recursive: true, force: true });
+}
