@@ -261,6 +261,30 @@ test('screenshots at 360 × 740 and 1280 × 800', async () => {
     }
 });
 
+test('"Copier pour un tableur" puts the pairs with a decimal comma on the clipboard', async () => {
+    const context = session.browser.defaultBrowserContext();
+    await context.overridePermissions(session.address, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+    const page = await openPage();
+    await choose(page, 'Précision :', '1');
+    await page.click('aria/Copier pour un tableur[role="button"]');
+    const copied = await page.evaluate(() => navigator.clipboard.readText());
+    const pairs = nativeTable(['--step', '1']).toString('latin1').trim().split('\r\n')
+        .map((line) => line.replace(/ +/, '\t').replaceAll('.', ','));
+    assert.equal(copied, `${pairs.join('\n')}\n`);
+    await page.close();
+});
+
+test('"A propos de" names the program, its version and its licence', async () => {
+    const page = await openPage();
+    await page.click('aria/A propos de[role="button"]');
+    const text = await page.$eval('#about-dialog', (dialog) => dialog.open && dialog.innerText);
+    for (const expected of ['Spectre Norvex', 'Version : 1.00', 'licence GNU GPL 3'])
+        assert.ok(text.includes(expected), expected);
+    await page.click('aria/OK[role="button"]');
+    assert.equal(await page.$eval('#about-dialog', (dialog) => dialog.open), false);
+    await page.close();
+});
+
 test('an engine that cannot be loaded leaves a French message', async () => {
     const page = await session.browser.newPage();
     await page.setRequestInterception(true);
