@@ -1,8 +1,9 @@
 #include "engine/TextToFloat.h"
 
+#include "engine/DecimalParse.h"
+
 #include <algorithm>
-#include <charconv>
-#include <cmath>
+#include <optional>
 #include <string>
 
 namespace norvex {
@@ -30,12 +31,10 @@ bool IsPlainDecimal(std::string_view text)
 
 Result<double> TextToFloat(std::string_view text)
 {
-    double value = 0.0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || stop != end || !std::isfinite(value))
+    const std::optional<double> value = ParseDecimal(text);
+    if (!value)
         return Result<double>::Refused(NotAFloatMessage(text));
-    return value;
+    return *value;
 }
 
 } // namespace norvex

@@ -5,16 +5,18 @@ const table = document.getElementById('table');
 
 window.drawFloor = (pairs, text) => {
     const ratio = window.devicePixelRatio || 1;
-    canvas.width = Math.round(canvas.clientWidth * ratio);
-    canvas.height = Math.round(canvas.clientHeight * ratio);
+    const width = canvas.clientWidth;
+    const height = canvas.clientHeight;
+    if (canvas.width !== Math.round(width * ratio) || canvas.height !== Math.round(height * ratio)) {
+        canvas.width = Math.round(width * ratio);
+        canvas.height = Math.round(height * ratio);
+    }
     const context = canvas.getContext('2d');
     context.setTransform(ratio, 0, 0, ratio, 0, 0);
     context.fillStyle = 'white';
-    context.fillRect(0, 0, canvas.clientWidth, canvas.clientHeight);
+    context.fillRect(0, 0, width, height);
     context.strokeStyle = 'rgb(0, 0, 255)';
     context.beginPath();
-    const width = canvas.clientWidth;
-    const height = canvas.clientHeight;
     for (let i = 0; i < pairs.length; i += 2) {
         const x = (pairs[i] / 5) * width;
         const y = height - pairs[i + 1] * height * 3;

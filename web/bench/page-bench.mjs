@@ -10,6 +10,7 @@ import { gzipSync } from 'node:zlib';
 import { openBrowser, SiteFolder } from '../tests/browser.mjs';
 
 const Changes = 200;
+const Initial = { zone: 1, group: 1, site: 2, system: 1, quality: 4, step: 4 };
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 async function compressedSize(folder) {
@@ -19,34 +20,22 @@ async function compressedSize(folder) {
     return total;
 }
 
-// Milliseconds from navigation to the first paint, and to the chart drawn (the page's app
-// shown, or the bare page's script run).
+// Milliseconds from navigation to the first contentful paint, once `ready` holds.
 async function firstPaint(session, path, ready) {
     const page = await session.browser.newPage();
     await page.setCacheEnabled(false);
     await page.goto(new URL(path, session.address).href, { waitUntil: 'networkidle0' });
     await page.waitForFunction(ready);
-    const paint = await page.evaluate(() =>
-        performance.getEntriesByName('first-contentful-paint')[0]?.startTime ?? NaN);
+    const paint = await page.evaluate(() => performance.getEntriesByName('first-contentful-paint')[0]?.startTime);
     await page.close();
     return paint;
 }
 
-const folder = await mkdtemp(join(tmpdir(), 'norvex-bench-'));
-await cp(SiteFolder, folder, { recursive: true });
-await cp('web/bench', folder, { recursive: true });
-process.env.NORVEX_WEB_SITE = folder;
-const session = await openBrowser(folder);
-try {
-    const page = await session.browser.newPage();
-    await page.setViewport({ width: 1280, height: 800 });
-    await page.goto(session.address, { waitUntil: 'networkidle0' });
-    await page.waitForSelector('#app:not([hidden])');
-
-    const engineRecompute = await page.evaluate(async () => {
-        const { loadEngine } = await import('./engine.js');
+// Seconds per engine recompute at the finest step, the median of five rounds of 1000,
+// through the page's own engine module (the curve and the table copied out included).
+function engineRecompute(initial) {
+    return import('./engine.js').then(async ({ loadEngine }) => {
         const engine = await loadEngine(fetch('norvex.wasm'));
-        const initial = { zone: 1, group: 1, site: 2, system: 1, quality: 4, step: 4 };
         for (let i = 0; i < 200; ++i)
             engine.recompute(initial);
         const rounds = [];
@@ -54,54 +43,73 @@ try {
             const start = performance.now();
             for (let i = 0; i < 1000; ++i)
                 engine.recompute(initial);
-            rounds.push((performance.now() - start) / 1000);
+            rounds.push((performance.now() - start) / 1000 / 1000);
         }
         return rounds.sort((a, b) => a - b)[2];
     });
+}
 
-    // A change of Q, then the layout the next frame needs, forced; the canvas is drawn
-    // within the change's handler.
-    const pageChanges = await page.evaluate(async (changes) => {
-        const quality = document.getElementById('quality');
-        const table = document.getElementById('table');
-        const times = [];
-        for (let i = 0; i < changes; ++i) {
-            const start = performance.now();
-            quality.selectedIndex = i % quality.options.length;
-            quality.dispatchEvent(new Event('change'));
-            void table.scrollHeight;
-            times.push(performance.now() - start);
-            await new Promise(requestAnimationFrame);
-        }
-        return times;
-    }, Changes);
-    const curves = await page.evaluate(async () => {
-        const { loadEngine } = await import('./engine.js');
+// A change of Q, then the layout the next frame needs, forced; the canvas is drawn in the
+// change's handler. Milliseconds for each change.
+async function pageChanges(changes) {
+    const quality = document.getElementById('quality');
+    const table = document.getElementById('table');
+    const times = [];
+    for (let i = 0; i < changes; ++i) {
+        const start = performance.now();
+        quality.selectedIndex = i % quality.options.length;
+        quality.dispatchEvent(new Event('change'));
+        void table.scrollHeight;
+        times.push(performance.now() - start);
+        await new Promise(requestAnimationFrame);
+    }
+    return times;
+}
+
+// The same on the bare page, with the curves and tables made beforehand.
+async function bareChanges(changes, curves) {
+    const table = document.getElementById('table');
+    const prepared = curves.map(({ pairs, text }) => ({ pairs: new Float64Array(pairs), text }));
+    const times = [];
+    for (let i = 0; i < changes; ++i) {
+        const start = performance.now();
+        const { pairs, text } = prepared[i % prepared.length];
+        window.drawFloor(pairs, text);
+        void table.scrollHeight;
+        times.push(performance.now() - start);
+        await new Promise(requestAnimationFrame);
+    }
+    return times;
+}
+
+function curvesOfEveryQuality(initial) {
+    return import('./engine.js').then(async ({ loadEngine }) => {
         const engine = await loadEngine(fetch('norvex.wasm'));
         return Array.from({ length: 8 }, (_, quality) => {
-            const { curve, table } = engine.recompute({ zone: 1, group: 1, site: 2, system: 1, quality, step: 4 });
+            const { curve, table } = engine.recompute({ ...initial, quality });
             return { pairs: Array.from(curve), text: table.replaceAll('\r\n', '\n') };
         });
     });
+}
+
+const folder = await mkdtemp(join(tmpdir(), 'norvex-bench-'));
+await cp(SiteFolder, folder, { recursive: true });
+await cp('web/bench', folder, { recursive: true });
+const session = await openBrowser(folder);
+try {
+    const page = await session.browser.newPage();
+    await page.setViewport({ width: 1280, height: 800 });
+    await page.goto(session.address, { waitUntil: 'networkidle0' });
+    await page.waitForSelector('#app:not([hidden])');
+    const recompute = await page.evaluate(engineRecompute, Initial);
+    const changes = await page.evaluate(pageChanges, Changes);
+    const curves = await page.evaluate(curvesOfEveryQuality, Initial);
     await page.close();
 
     const bare = await session.browser.newPage();
     await bare.setViewport({ width: 1280, height: 800 });
     await bare.goto(new URL('bare.html', session.address).href, { waitUntil: 'networkidle0' });
-    const bareChanges = await bare.evaluate(async (changes, curves) => {
-        const table = document.getElementById('table');
-        const prepared = curves.map(({ pairs, text }) => ({ pairs: new Float64Array(pairs), text }));
-        const times = [];
-        for (let i = 0; i < changes; ++i) {
-            const start = performance.now();
-            const { pairs, text } = prepared[i % prepared.length];
-            window.drawFloor(pairs, text);
-            void table.scrollHeight;
-            times.push(performance.now() - start);
-            await new Promise(requestAnimationFrame);
-        }
-        return times;
-    }, Changes, curves);
+    const floorChanges = await bare.evaluate(bareChanges, Changes, curves);
     await bare.close();
 
     const pagePaints = [];
@@ -112,9 +120,9 @@ try {
     }
 
     const figures = {
-        'engine recompute in wasm, Chromium (µs, median of 5 × 1000)': engineRecompute * 1000,
-        'selection change, page (ms, median of 200)': median(pageChanges),
-        'selection change, bare floor (ms, median of 200)': median(bareChanges),
+        'engine recompute in wasm, Chromium (µs)': recompute * 1e6,
+        'selection change, page (ms, median of 200)': median(changes),
+        'selection change, bare floor (ms, median of 200)': median(floorChanges),
         'first contentful paint, page (ms, median of 5)': median(pagePaints),
         'first contentful paint, bare floor (ms, median of 5)': median(barePaints),
         'site gzip -9 (bytes)': await compressedSize(SiteFolder),

@@ -1,0 +1,96 @@
+#include "engine/PageFile.h"
+
+#include "engine/StaadText.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <iterator>
+
+namespace norvex {
+namespace {
+
+// The characters of bytes 0x80 to 0x9F; zero marks the five bytes the code page leaves
+// undefined. Every other byte is the Latin-1 character of the same number.
+constexpr std::array<char32_t, 32> HighControlsBlock = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, // 80-87
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,      // 88-8F
+    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 90-97
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178, // 98-9F
+};
+
+constexpr char32_t Replacement = 0xFFFD;
+
+// One character decoded from the front of `text`, which is advanced past it. A byte that
+// does not start a well-formed sequence decodes alone, as the replacement character.
+char32_t NextCharacter(std::string_view& text)
+{
+    const auto lead = static_cast<unsigned char>(text.front());
+    const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    if (length == 0 || text.size() < static_cast<std::size_t>(length)) {
+        text.remove_prefix(1);
+        return length == 1 ? lead : Replacement;
+    }
+    char32_t character = length == 1 ? lead : lead & (0x7F >> length);
+    for (int i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(text[i]);
+        if ((next & 0xC0) != 0x80) {
+            text.remove_prefix(1);
+            return Replacement;
+        }
+        character = (character << 6) | (next & 0x3F);
+    }
+    text.remove_prefix(length);
+    return character;
+}
+
+std::string UnencodableMessage(std::string_view character, char32_t codePoint, int line)
+{
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "%04X", static_cast<unsigned>(codePoint));
+    // The code point names characters that show as nothing, such as a zero-width space.
+    return "Le caractère « " + std::string(character) + " » (U+" + hex + ") de la ligne " + std::to_string(line)
+        + " ne peut pas être enregistré en Windows-1252.";
+}
+
+Result<std::string> SapFile(std::string_view pageText)
+{
+    std::string bytes;
+    bytes.reserve(pageText.size() + static_cast<std::size_t>(std::count(pageText.begin(), pageText.end(), '\n')));
+    int line = 1;
+    while (!pageText.empty()) {
+        const std::string_view rest = pageText;
+        const char32_t character = NextCharacter(pageText);
+        const std::optional<char> byte = Windows1252Byte(character);
+        if (!byte) {
+            const std::string_view typed = character == Replacement ? "\uFFFD" : rest.substr(0, rest.size() - pageText.size());
+            return Result<std::string>::Refused(UnencodableMessage(typed, character, line));
+        }
+        if (character == U'\n') {
+            bytes += "\r\n";
+            ++line;
+        } else {
+            bytes += *byte;
+        }
+    }
+    return bytes;
+}
+
+} // namespace
+
+std::optional<char> Windows1252Byte(char32_t character)
+{
+    if (character < 0x80 || (character >= 0xA0 && character <= 0xFF))
+        return static_cast<char>(character);
+    const auto found = std::find(HighControlsBlock.begin(), HighControlsBlock.end(), character);
+    if (found == HighControlsBlock.end())
+        return std::nullopt;
+    return static_cast<char>(0x80 + std::distance(HighControlsBlock.begin(), found));
+}
+
+Result<std::string> PageFileFromText(std::string_view pageText, TableFormat format)
+{
+    return format == TableFormat::Sap ? SapFile(pageText) : StaadFileFromPage(pageText);
+}
+
+} // namespace norvex

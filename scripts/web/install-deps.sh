@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the page needs, when missing: LLVM 19's WebAssembly
+# toolchain with its libc++, Node.js and npm, and with --browser Chromium for the tests.
+set -euo pipefail
+
+packages=(clang-19 lld-19 libc++-19-dev-wasm32 libc++abi-19-dev-wasm32 libclang-rt-19-dev-wasm32 wasi-libc ccache)
+if [ "${1:-}" = --browser ]; then
+    packages+=(chromium fonts-liberation)
+fi
+# A Node.js installed otherwise than by Debian's package is used as it is.
+if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
+    packages+=(nodejs npm)
+fi
+
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+missing=()
+for package in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed'; then
+        missing+=("$package")
+    fi
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installation des paquets : ${missing[*]}"
+    as_root apt-get update -qq
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi

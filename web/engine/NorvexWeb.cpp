@@ -1,0 +1,185 @@
+// The engine's entry points for the page. Texts cross in two buffers of the module's
+// memory: the page writes UTF-8 into the input, the engine answers in the output. Nothing
+// here may throw: a refusal is a result, its French message in the output.
+#include "engine/PageFile.h"
+#include "engine/PagePairs.h"
+#include "engine/Parameters.h"
+#include "engine/Readout.h"
+#include "engine/ReadoutPeriod.h"
+#include "engine/Selections.h"
+#include "engine/SpectralOrdinate.h"
+#include "engine/SpreadsheetText.h"
+#include "engine/Sweeps.h"
+#include "engine/Tables.h"
+
+#include <cstddef>
+#include <string>
+
+#define NORVEX_EXPORT(name) extern "C" __attribute__((export_name(#name)))
+
+namespace {
+
+std::string input;
+std::string output;
+norvex::Spectrum spectrum;
+double typedPeriod = 0.0;
+
+enum Outcome : int { Done = 0, Refused = 1 };
+
+Outcome Refuse(std::string message)
+{
+    output = std::move(message);
+    return Refused;
+}
+
+template <typename Items>
+bool InRange(int index, const Items& items)
+{
+    return index >= 0 && static_cast<std::size_t>(index) < items.size();
+}
+
+// The selection lists, in the order the page asks for them by number.
+enum class List : int { Zone, Group, Site, System, Quality, Infill, Step };
+
+template <typename Visit>
+void WithList(int list, Visit visit)
+{
+    using namespace norvex;
+    switch (static_cast<List>(list)) {
+    case List::Zone: return visit(ZoneItems, InitialZone);
+    case List::Group: return visit(GroupItems, InitialGroup);
+    case List::Site: return visit(SiteItems, InitialSite);
+    case List::System: return visit(SystemItems, InitialSystem);
+    case List::Quality: return visit(QualityItems, InitialQuality);
+    case List::Infill: return visit(InfillItems, InitialInfill);
+    case List::Step: return visit(StepItems, InitialStep);
+    }
+}
+
+} // namespace
+
+NORVEX_EXPORT(start) void Start()
+{
+    norvex::FillTables();
+}
+
+// The list's items, each ended by '\n', into the output; the item the window opens with as
+// the result, -1 for no such list.
+NORVEX_EXPORT(list_items) int ListItems(int list)
+{
+    output.clear();
+    int initial = -1;
+    WithList(list, [&initial](const auto& items, int initialItem) {
+        for (std::string_view item : items)
+            (output += item) += '\n';
+        initial = initialItem;
+    });
+    return initial;
+}
+
+// Room for a text of `size` bytes, which the page then writes.
+NORVEX_EXPORT(input_buffer) char* InputBuffer(std::size_t size)
+{
+    input.assign(size, '\0');
+    return input.data();
+}
+
+NORVEX_EXPORT(output_data) const char* OutputData()
+{
+    return output.data();
+}
+
+NORVEX_EXPORT(output_size) std::size_t OutputSize()
+{
+    return output.size();
+}
+
+// The selection as list positions, Q and the step as positions in their lists, whose
+// texts are what the parameters read.
+NORVEX_EXPORT(recompute) int Recompute(int zone, int group, int site, int system, int quality, int step)
+{
+    using namespace norvex;
+    if (!InRange(zone, ZoneItems) || !InRange(group, GroupItems) || !InRange(site, SiteItems)
+        || !InRange(system, SystemItems) || !InRange(quality, QualityItems) || !InRange(step, StepItems))
+        return Refuse("Sélection hors des listes.");
+    const Result<> read = ReadParameters({zone, group, site, system, QualityItems[quality], StepItems[step]});
+    if (!read.ok())
+        return Refuse(read.message());
+    ComputeSpectrum(Parameters, spectrum);
+    return Done;
+}
+
+// The curve's points as (period, ordinate) pairs of doubles.
+NORVEX_EXPORT(curve_data) const double* CurveData()
+{
+    static_assert(sizeof(norvex::CurvePoint) == 2 * sizeof(double));
+    return &spectrum.curve.front().period;
+}
+
+NORVEX_EXPORT(curve_size) std::size_t CurveSize()
+{
+    return spectrum.curve.size();
+}
+
+NORVEX_EXPORT(table_data) const char* TableData()
+{
+    return spectrum.tableText.data();
+}
+
+NORVEX_EXPORT(table_size) std::size_t TableSize()
+{
+    return spectrum.tableText.size();
+}
+
+// The readout's text at a period into the output; its ordinate as the result, NaN where
+// the spectrum has no value.
+NORVEX_EXPORT(readout) double Readout(double period)
+{
+    const double ordinate = norvex::SpectralOrdinate(period, norvex::Parameters);
+    output = norvex::ReadoutText(period, ordinate);
+    return ordinate;
+}
+
+NORVEX_EXPORT(keyed_period) double KeyedPeriod(double lastPeriod, int key)
+{
+    using norvex::ReadoutKey;
+    if (key < static_cast<int>(ReadoutKey::Left) || key > static_cast<int>(ReadoutKey::End))
+        return lastPeriod;
+    return norvex::KeyedPeriod(lastPeriod, static_cast<ReadoutKey>(key));
+}
+
+// Reads the input as a typed period; the period is then typed_period_value.
+NORVEX_EXPORT(read_typed_period) int ReadTypedPeriod()
+{
+    const norvex::Result<double> typed = norvex::ReadTypedPeriod(input);
+    if (!typed.ok())
+        return Refuse(typed.message());
+    typedPeriod = typed.value();
+    return Done;
+}
+
+NORVEX_EXPORT(typed_period_value) double TypedPeriodValue()
+{
+    return typedPeriod;
+}
+
+// The saved file's bytes for the page's text in the input, 0 for SAP and 1 for STAAD.
+NORVEX_EXPORT(file_bytes) int FileBytes(int format)
+{
+    norvex::Result<std::string> file
+        = norvex::PageFileFromText(input, format == 1 ? norvex::TableFormat::Staad : norvex::TableFormat::Sap);
+    if (!file.ok())
+        return Refuse(file.message());
+    output = std::move(file).value();
+    return Done;
+}
+
+// The page's pairs in the input as a French spreadsheet pastes them.
+NORVEX_EXPORT(spreadsheet_text) int SpreadsheetText()
+{
+    const norvex::Result<std::vector<norvex::PagePair>> pairs = norvex::ReadPagePairs(input);
+    if (!pairs.ok())
+        return Refuse(pairs.message());
+    output = norvex::SpreadsheetText(pairs.value());
+    return Done;
+}

@@ -1,0 +1,132 @@
+// The engine compiled to WebAssembly, loaded without any runtime: a reactor module whose
+// exported functions the page calls, with the few system calls its C library imports.
+
+const WasiBadDescriptor = 8;
+
+// The module only ever writes diagnostics to the standard streams; they go to the console.
+function wasiImports(memory) {
+    const decoder = new TextDecoder();
+    return {
+        fd_write(fd, iovs, iovsCount, written) {
+            const view = new DataView(memory().buffer);
+            let text = '';
+            let total = 0;
+            for (let i = 0; i < iovsCount; ++i) {
+                const base = view.getUint32(iovs + 8 * i, true);
+                const length = view.getUint32(iovs + 8 * i + 4, true);
+                text += decoder.decode(new Uint8Array(memory().buffer, base, length));
+                total += length;
+            }
+            console.warn(`norvex.wasm (${fd}): ${text}`);
+            view.setUint32(written, total, true);
+            return 0;
+        },
+        fd_close: () => WasiBadDescriptor,
+        fd_seek: () => WasiBadDescriptor,
+    };
+}
+
+// The lists of the selection, as the engine numbers them.
+export const Lists = Object.freeze({ Zone: 0, Group: 1, Site: 2, System: 3, Quality: 4, Infill: 5, Step: 6 });
+
+// The keys that move the readout, as the engine numbers them.
+export const ReadoutKeys = Object.freeze({ ArrowLeft: 0, ArrowRight: 1, PageDown: 2, PageUp: 3, Home: 4, End: 5 });
+
+export const FileFormats = Object.freeze({ Sap: 0, Staad: 1 });
+
+class Engine {
+    #exports;
+    #encoder = new TextEncoder();
+    #decoder = new TextDecoder();
+
+    constructor(exports) {
+        this.#exports = exports;
+        exports._initialize();
+        exports.start();
+    }
+
+    #bytes(pointer, size) {
+        return new Uint8Array(this.#exports.memory.buffer, pointer, size);
+    }
+
+    #input(text) {
+        const bytes = this.#encoder.encode(text);
+        this.#bytes(this.#exports.input_buffer(bytes.length), bytes.length).set(bytes);
+    }
+
+    #outputBytes() {
+        return this.#bytes(this.#exports.output_data(), this.#exports.output_size());
+    }
+
+    #output() {
+        return this.#decoder.decode(this.#outputBytes());
+    }
+
+    // { items, initial }: the list's texts and the position the window opens with.
+    list(list) {
+        const initial = this.#exports.list_items(list);
+        return { items: this.#output().split('\n').slice(0, -1), initial };
+    }
+
+    // The selection by list positions; { curve: Float64Array of (period, ordinate) pairs,
+    // table } or { refusal }.
+    recompute({ zone, group, site, system, quality, step }) {
+        if (this.#exports.recompute(zone, group, site, system, quality, step) !== 0)
+            return { refusal: this.#output() };
+        const points = this.#exports.curve_size();
+        const curve = new Float64Array(this.#exports.memory.buffer, this.#exports.curve_data(), 2 * points).slice();
+        const table = this.#decoder.decode(this.#bytes(this.#exports.table_data(), this.#exports.table_size()));
+        return { curve, table };
+    }
+
+    // { text, ordinate } at a period, with the parameters of the last recompute; the
+    // ordinate is NaN where the spectrum has no value.
+    readout(period) {
+        const ordinate = this.#exports.readout(period);
+        return { text: this.#output(), ordinate };
+    }
+
+    keyedPeriod(lastPeriod, key) {
+        return this.#exports.keyed_period(lastPeriod, key);
+    }
+
+    // { period } or { refusal }.
+    typedPeriod(text) {
+        this.#input(text);
+        if (this.#exports.read_typed_period() !== 0)
+            return { refusal: this.#output() };
+        return { period: this.#exports.typed_period_value() };
+    }
+
+    // The saved file for the page's text: { bytes } or { refusal }.
+    fileBytes(pageText, format) {
+        this.#input(pageText);
+        if (this.#exports.file_bytes(format) !== 0)
+            return { refusal: this.#output() };
+        return { bytes: this.#outputBytes().slice() };
+    }
+
+    // { text } or { refusal }.
+    spreadsheetText(pageText) {
+        this.#input(pageText);
+        if (this.#exports.spreadsheet_text() !== 0)
+            return { refusal: this.#output() };
+        return { text: this.#output() };
+    }
+}
+
+// From a fetch's response or the module's bytes. The bytes are read whole rather than
+// streamed: a static host that serves the module under another type still works.
+export async function loadEngine(source) {
+    let memory = null;
+    const imports = { wasi_snapshot_preview1: wasiImports(() => memory) };
+    let bytes = await source;
+    if (bytes instanceof Response) {
+        if (!bytes.ok)
+            throw new Error(`norvex.wasm: ${bytes.status} ${bytes.statusText}`);
+        bytes = await bytes.arrayBuffer();
+    }
+    const { instance } = await WebAssembly.instantiate(bytes, imports);
+    memory = instance.exports.memory;
+    return new Engine(instance.exports);
+}

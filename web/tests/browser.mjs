@@ -1,0 +1,32 @@
+// Debian's Chromium, headless, driven by puppeteer-core, on the built site served from
+// 127.0.0.1.
+import { mkdtemp, rm } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+import { serve } from '../../scripts/web/serve.mjs';
+
+export const SiteFolder = process.env.NORVEX_WEB_SITE ?? 'build-web/site';
+
+export async function openBrowser(folder = SiteFolder) {
+    const { server, address } = await serve(folder);
+    const profile = await mkdtemp(join(tmpdir(), 'norvex-chromium-'));
+    const browser = await puppeteer.launch({
+        executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
+        headless: true,
+        userDataDir: profile,
+        // Root in CI: no sandbox. Nothing but the page's own server is to be reached.
+        args: ['--no-sandbox', '--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+               '--disable-component-update', '--disable-sync', '--disable-default-apps', '--mute-audio'],
+    });
+    return {
+        browser,
+        address,
+        async close() {
+            await browser.close();
+            server.close();
+            await rm(profile, { recursive: true, force: true });
+        },
+    };
+}

@@ -1,0 +1,304 @@
+// The built page in Debian's Chromium, driven as a person would: controls found by their
+// accessible names, the mouse, the keyboard, a finger; every number checked against the
+// native norvex-table.
+import assert from 'node:assert/strict';
+import { mkdir, mkdtemp, readFile, rm } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before, test } from 'node:test';
+
+import { openBrowser } from './browser.mjs';
+import { NorvexTable, nativeReadouts, nativeTable } from './native.mjs';
+
+const ScreenshotFolder = process.env.NORVEX_WEB_SCREENSHOTS ?? 'build-web/screenshots';
+
+let session;
+const requests = [];
+
+before(async () => {
+    session = await openBrowser();
+    session.browser.on('targetcreated', async (target) => {
+        const page = await target.page();
+        page?.on('request', (request) => requests.push(request.url()));
+    });
+});
+
+after(async () => {
+    await session?.close();
+});
+
+async function openPage({ width = 1280, height = 800, touch = false } = {}) {
+    const page = await session.browser.newPage();
+    page.on('request', (request) => requests.push(request.url()));
+    await page.setViewport({ width, height, hasTouch: touch, isMobile: touch });
+    await page.goto(session.address, { waitUntil: 'networkidle0' });
+    await page.waitForSelector('#app:not([hidden])');
+    return page;
+}
+
+// The text area's text as the engine's table writes it.
+async function tableText(page) {
+    const text = await page.$eval('aria/Tableau', (area) => area.value);
+    return Buffer.from(text.replaceAll('\n', '\r\n'), 'latin1');
+}
+
+// Read by id: while a modal dialog is open the rest of the page leaves the accessibility tree.
+const readout = (page) => page.$eval('#readout', (field) => field.value);
+
+// Every reading the pointer leaves as it moves from one point to another, pixel by pixel,
+// recorded in the page after each move.
+async function readingsAlong(page, from, to) {
+    await page.mouse.move(...from);
+    await page.$eval('#chart', (chart) => {
+        window.readings = [];
+        chart.addEventListener('pointermove', () => window.readings.push(document.getElementById('readout').value));
+    });
+    await page.mouse.move(...to, { steps: Math.ceil(Math.abs(to[0] - from[0])) });
+    return page.evaluate(() => window.readings);
+}
+
+async function chartBox(page) {
+    return (await page.$('aria/Graph du spectre[role="image"]')).boundingBox();
+}
+
+async function choose(page, label, itemText) {
+    const list = await page.$(`aria/${label}[role="combobox"]`);
+    const value = await list.$$eval('option', (options, text) => options.find((o) => o.text === text).value, itemText);
+    await list.select(value);
+}
+
+// Files the page downloads land in a folder of their own for each save.
+async function savedFile(page) {
+    const folder = await mkdtemp(join(tmpdir(), 'norvex-download-'));
+    const cdp = await page.createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder, eventsEnabled: true });
+    let name = null;
+    cdp.on('Browser.downloadWillBegin', (event) => { name = event.suggestedFilename; });
+    const finished = new Promise((resolve) => cdp.on('Browser.downloadProgress', (event) => {
+        if (event.state !== 'inProgress')
+            resolve(event.state);
+    }));
+    await page.click('aria/Enregistrer[role="button"]');
+    assert.equal(await finished, 'completed');
+    const bytes = await readFile(join(folder, name));
+    await rm(folder, { recursive: true, force: true });
+    await cdp.detach();
+    return { name, bytes };
+}
+
+test('the page opens with norvex-table\'s table and each control changes it as norvex-table does', async () => {
+    const page = await openPage();
+    assert.deepEqual(await tableText(page), nativeTable([]));
+    const steps = [
+        { act: () => page.click('aria/III[role="radio"]'), options: ['--zone', 'III'] },
+        { act: () => page.click('aria/1A[role="radio"]'), options: ['--group', '1A'] },
+        { act: () => page.click('aria/S4: Site Trés Meuble[role="radio"]'), options: ['--site', 'S4'] },
+        { act: () => choose(page, 'Coeff. comportement :', 'Portique autostables ductiles'), options: ['--system', '8'] },
+        { act: () => choose(page, 'Facteur de qualité Q :', '1.35'), options: ['--q', '1.35'] },
+        { act: () => choose(page, 'Remplissage :', 'Léger'), options: [] },
+        { act: () => choose(page, 'Précision :', '0.1'), options: ['--step', '0.1'] },
+    ];
+    const options = [];
+    for (const { act, options: added } of steps) {
+        const before = await tableText(page);
+        await act();
+        options.push(...added);
+        const now = await tableText(page);
+        assert.deepEqual(now, nativeTable(options), options.join(' '));
+        if (added.length > 0)
+            assert.notDeepEqual(now, before, options.join(' '));
+    }
+    await page.close();
+});
+
+test('"Enregistrer" downloads norvex-table\'s bytes, SAP and STAAD', async () => {
+    const page = await openPage();
+    await page.click('aria/IIB[role="radio"]');
+    await choose(page, 'Précision :', '0.05');
+    const options = ['--zone', 'IIB', '--step', '0.05'];
+    assert.deepEqual(await savedFile(page), { name: 'norvex.txt', bytes: nativeTable(options, 'sap') });
+    await page.click('aria/STAAD[role="radio"]');
+    assert.deepEqual(await savedFile(page), { name: 'norvex.txt', bytes: nativeTable(options, 'staad') });
+    await page.close();
+});
+
+test('a page that cannot be saved is refused in French and nothing is downloaded', async () => {
+    const page = await openPage();
+    const downloads = [];
+    const cdp = await page.createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', { behavior: 'deny', eventsEnabled: true });
+    cdp.on('Browser.downloadWillBegin', (event) => downloads.push(event));
+    const cases = [
+        { format: 'SAP', typed: '0.0 0.1\nĀB',
+          message: 'Le caractère « Ā » (U+0100) de la ligne 2 ne peut pas être enregistré en Windows-1252.' },
+        { format: 'STAAD', typed: '0.0 0.1\nfin', message: "La ligne 2 n'est pas une période suivie d'une valeur : « fin »." },
+    ];
+    for (const { format, typed, message } of cases) {
+        await page.click(`aria/${format}[role="radio"]`);
+        await page.click('aria/Tableau');
+        await page.keyboard.down('Control');
+        await page.keyboard.press('KeyA');
+        await page.keyboard.up('Control');
+        await page.keyboard.type(typed);
+        await page.click('aria/Enregistrer[role="button"]');
+        assert.equal(await page.$eval('#message', (shown) => shown.textContent), message);
+        assert.equal(await page.$eval('#message', (shown) => shown.getAttribute('role')), 'alert');
+    }
+    await new Promise((resolve) => setTimeout(resolve, 300));
+    assert.deepEqual(downloads, []);
+    await page.close();
+});
+
+test('the pointer reads 0.000 and 5.000 at the plot\'s edges, as norvex-table does there', async () => {
+    const page = await openPage();
+    assert.equal(await page.$eval('aria/Lecture', (field) => field.value), '');
+    const box = await chartBox(page);
+    const y = box.y + box.height / 2;
+    const readings = await readingsAlong(page, [box.x, y], [box.x + box.width, y]);
+    const periods = readings.map((text) => Number(text.match(/^ \( (-?\d+\.\d{3}) : /)[1]));
+    assert.ok(periods.every((period, i) => i === 0 || period >= periods[i - 1]), 'periods grow rightwards');
+    const readingAt = (period) => readings.find((text, i) => periods[i] === period);
+    assert.equal(`${readingAt(0)}\n${readingAt(5)}\n`, nativeReadouts([], ['0', '5']));
+    await page.close();
+});
+
+test('keys on the focused chart and a typed period read where norvex-table says', async () => {
+    const page = await openPage();
+    await page.focus('aria/Graph du spectre[role="image"]');
+    const keys = [['End', '5'], ['ArrowLeft', '4.99'], ['Home', '0'], ['ArrowRight', '0.01'], ['PageUp', '0.11'],
+                  ['PageDown', '0.01']];
+    for (const [key, period] of keys) {
+        await page.keyboard.press(key);
+        assert.equal(`${await readout(page)}\n`, nativeReadouts([], [period]), key);
+    }
+    for (const typed of ['0,43', '0.43']) {
+        await page.click('aria/Lire à la période…[role="button"]');
+        await page.type('aria/Période T en secondes (de 0 à 10) :', typed);
+        await page.keyboard.press('Enter');
+        assert.equal(`${await readout(page)}\n`, nativeReadouts([], ['0.43']), typed);
+        assert.equal(await page.$eval('#period-dialog', (dialog) => dialog.open), false);
+    }
+    await page.click('aria/Lire à la période…[role="button"]');
+    await page.type('aria/Période T en secondes (de 0 à 10) :', '12');
+    await page.keyboard.press('Enter');
+    assert.equal(await page.$eval('#period-refusal', (shown) => shown.textContent),
+                 'La période doit être comprise entre 0 et 10 s : 12 ne l\'est pas.');
+    assert.equal(await page.$eval('#period-dialog', (dialog) => dialog.open), true);
+    await page.click('aria/Annuler[role="button"]');
+    assert.equal(await page.$eval('#period-dialog', (dialog) => dialog.open), false);
+    await page.close();
+});
+
+test('dragging right zooms; dragging left or "Annuler le zoom" undoes it', async () => {
+    const page = await openPage();
+    const box = await chartBox(page);
+    const at = (fx, fy) => [box.x + fx * box.width, box.y + fy * box.height];
+    const undo = 'aria/Annuler le zoom[role="button"]';
+    const undoDisabled = () => page.$eval(undo, (button) => button.disabled);
+    const readingAtMiddle = async () => {
+        await page.mouse.move(...at(0.5, 0.5));
+        return readout(page);
+    };
+    const full = await readingAtMiddle();
+    assert.equal(await undoDisabled(), true);
+    for (const undoBy of ['button', 'drag']) {
+        await page.mouse.move(...at(0.3, 0.3));
+        await page.mouse.down();
+        await page.mouse.move(...at(0.45, 0.5), { steps: 5 });
+        await page.mouse.move(...at(0.6, 0.7), { steps: 5 });
+        await page.mouse.up();
+        assert.equal(await undoDisabled(), false);
+        assert.notEqual(await readingAtMiddle(), full);
+        if (undoBy === 'button') {
+            await page.click(undo);
+        } else {
+            await page.mouse.move(...at(0.6, 0.5));
+            await page.mouse.down();
+            await page.mouse.move(...at(0.4, 0.5), { steps: 5 });
+            await page.mouse.up();
+        }
+        assert.equal(await undoDisabled(), true);
+        assert.equal(await readingAtMiddle(), full);
+    }
+    await page.close();
+});
+
+test('a finger\'s tap on the chart reads out as the pointer does there', async () => {
+    const page = await openPage({ width: 360, height: 740, touch: true });
+    const box = await chartBox(page);
+    const y = box.y + box.height / 2;
+    for (const fraction of [0.2, 0.5, 0.8]) {
+        const x = Math.round(box.x + fraction * box.width);
+        await page.mouse.move(x, y);
+        const byPointer = await readout(page);
+        await page.touchscreen.tap(box.x + box.width / 2 + 7, y);
+        assert.notEqual(await readout(page), byPointer);
+        await page.touchscreen.tap(x, y);
+        assert.equal(await readout(page), byPointer, `${fraction}`);
+    }
+    await page.close();
+});
+
+test('on a phone held upright nothing overflows and every control is a 44 px target', async () => {
+    const page = await openPage({ width: 360, height: 740, touch: true });
+    assert.equal(await page.evaluate(() => document.documentElement.scrollWidth), 360);
+    const small = await page.$$eval('button, select, label:has(input[type="radio"]), #readout, #chart', (controls) =>
+        controls.filter((control) => control.checkVisibility()).map((control) => [control.textContent.trim() || control.id, control.getBoundingClientRect()])
+            .filter(([, box]) => box.width < 44 || box.height < 44 || box.right > 360)
+            .map(([name, box]) => `${name} ${box.width}×${box.height}`));
+    assert.deepEqual(small, []);
+    await page.close();
+});
+
+test('screenshots at 360 × 740 and 1280 × 800', async () => {
+    await mkdir(ScreenshotFolder, { recursive: true });
+    for (const [width, height] of [[360, 740], [1280, 800]]) {
+        const page = await openPage({ width, height, touch: width < 500 });
+        const box = await chartBox(page);
+        await page.mouse.move(box.x + box.width * 0.3, box.y + box.height / 2);
+        await page.screenshot({ path: join(ScreenshotFolder, `norvex-${width}x${height}.png`) });
+        await page.close();
+    }
+});
+
+test('"Copier pour un tableur" puts the pairs with a decimal comma on the clipboard', async () => {
+    const context = session.browser.defaultBrowserContext();
+    await context.overridePermissions(session.address, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+    const page = await openPage();
+    await choose(page, 'Précision :', '1');
+    await page.click('aria/Copier pour un tableur[role="button"]');
+    const copied = await page.evaluate(() => navigator.clipboard.readText());
+    const pairs = nativeTable(['--step', '1']).toString('latin1').trim().split('\r\n')
+        .map((line) => line.replace(/ +/, '\t').replaceAll('.', ','));
+    assert.equal(copied, `${pairs.join('\n')}\n`);
+    await page.close();
+});
+
+test('"A propos de" names the program, its version and its licence', async () => {
+    const page = await openPage();
+    await page.click('aria/A propos de[role="button"]');
+    const text = await page.$eval('#about-dialog', (dialog) => dialog.open && dialog.innerText);
+    for (const expected of ['Spectre Norvex', 'Version : 1.00', 'licence GNU GPL 3'])
+        assert.ok(text.includes(expected), expected);
+    await page.click('aria/OK[role="button"]');
+    assert.equal(await page.$eval('#about-dialog', (dialog) => dialog.open), false);
+    await page.close();
+});
+
+test('an engine that cannot be loaded leaves a French message', async () => {
+    const page = await session.browser.newPage();
+    await page.setRequestInterception(true);
+    page.on('request', (request) => (request.url().endsWith('/norvex.wasm') ? request.abort() : request.continue()));
+    await page.goto(session.address, { waitUntil: 'networkidle0' });
+    await page.waitForSelector('#status.failure');
+    assert.match(await page.$eval('#status', (status) => status.textContent), /^Norvex n'a pas pu démarrer/);
+    assert.equal(await page.$eval('#app', (app) => app.hidden), true);
+    await page.close();
+});
+
+test('every request stays on the page\'s origin', () => {
+    const origin = new URL(session.address).origin;
+    assert.ok(requests.length > 0);
+    const elsewhere = requests.filter((url) => new URL(url).origin !== origin);
+    assert.deepEqual(elsewhere, [], `${NorvexTable}`);
+});
