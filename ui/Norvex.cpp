@@ -287,18 +287,8 @@ void TForm1::Recompute()
                                   ComboBox2->currentIndex(), qualityText, stepText};
         ReadParameters(selection);
         ComputeSpectrum(Parameters, spectrum_);
-
-        QVector<double> periods;
-        QVector<double> ordinates;
-        periods.reserve(static_cast<qsizetype>(spectrum_.curve.size()));
-        ordinates.reserve(static_cast<qsizetype>(spectrum_.curve.size()));
-        for (const CurvePoint& point : spectrum_.curve) {
-            periods.append(point.period);
-            ordinates.append(point.ordinate);
-        }
-        Series1->setData(periods, ordinates, true);
+        Chart1->spectrumChart()->showCurve(spectrum_.curve);
         curveLabel_ = QString::fromStdString(SelectionLabel(selection));
-        Chart1->spectrumChart()->replot(QCustomPlot::rpQueuedReplot);
         Memo1->setPlainText(PageTextFromTable(spectrum_.tableText));
     } catch (const std::exception& error) {
         ShowError(this, QString::fromUtf8(error.what()));
@@ -317,10 +307,9 @@ void TForm1::ReadoutAtPeriod(double period)
 {
     const double ordinate = SpectralOrdinate(period, Parameters);
     if (std::isnan(ordinate))
-        Series2->data()->clear();
+        Chart1->spectrumChart()->hideMarker();
     else
-        Series2->setData({period}, {ordinate}, true);
-    Chart1->spectrumChart()->replot(QCustomPlot::rpQueuedReplot);
+        Chart1->spectrumChart()->showMarker(period, ordinate);
     Edit2->setText(QString::fromStdString(ReadoutText(period, ordinate)));
     readoutPeriod_ = period;
 }

@@ -63,6 +63,31 @@ SpectrumChart::SpectrumChart(QWidget* parent)
     marker_->setAntialiasedScatters(false);
 }
 
+// Straight into the graph's own storage, which keeps its capacity from one curve to the
+// next: the points are copied once, with no key and value vectors on the way.
+void SpectrumChart::showCurve(std::span<const CurvePoint> points)
+{
+    QCPGraphDataContainer& data = *curve_->data();
+    data.clear();
+    for (const CurvePoint& point : points)
+        data.add(QCPGraphData(point.period, point.ordinate));
+    replot(rpQueuedReplot);
+}
+
+void SpectrumChart::showMarker(double period, double ordinate)
+{
+    QCPGraphDataContainer& data = *marker_->data();
+    data.clear();
+    data.add(QCPGraphData(period, ordinate));
+    replot(rpQueuedReplot);
+}
+
+void SpectrumChart::hideMarker()
+{
+    marker_->data()->clear();
+    replot(rpQueuedReplot);
+}
+
 QRect SpectrumChart::plotArea() const
 {
     return axisRect()->rect();
