@@ -322,7 +322,6 @@ void TForm1::ComboBox2Change() { Recompute(); }
 void TForm1::ComboBox3Change() { Recompute(); }
 void TForm1::ComboBox4Change() { Recompute(); }
 void TForm1::Chart1MouseMove(qreal x) { PointerReadout(x); }
-void TForm1::Chart1KeyDown(ReadoutKey key) { ReadoutAtPeriod(KeyedPeriod(readoutPeriod_.value_or(0.0), key)); }
 void TForm1::Chart1PinCurve() { Chart1->spectrumChart()->pinCurve(curveLabel_); }
 void TForm1::Quitter1Click() { close(); }
 void TForm1::Button1Click() { SaveTable(); }
@@ -331,6 +330,16 @@ void TForm1::Notedecalcul1Click() { SaveNote(*noteDialogs_, Note(), *Chart1->spe
 void TForm1::Imprimer1Click() { PreviewNote(this, Note(), *Chart1->spectrumChart()); }
 void TForm1::AideNorvex1Click() { HelpWindow::ShowHelp(this); }
 void TForm1::Aproposde1Click() { AboutBox->exec(); }
+
+// Before any readout, a key brings it in at the axis's start, even one that could not move
+// from there.
+void TForm1::Chart1KeyDown(ReadoutKey key)
+{
+    const std::optional<double> period =
+        readoutPeriod_ ? KeyedPeriod(*readoutPeriod_, key) : KeyedPeriod(0.0, key).value_or(0.0);
+    if (period)
+        ReadoutAtPeriod(*period);
+}
 
 // Qt's own entries first, so "Copier" stays the page's plain text.
 void TForm1::Memo1ContextPopup(const QPoint& position)
