@@ -63,14 +63,22 @@ SpectrumChart::SpectrumChart(QWidget* parent)
     marker_->setAntialiasedScatters(false);
 }
 
-// Straight into the graph's own storage, which keeps its capacity from one curve to the
-// next: the points are copied once, with no key and value vectors on the way.
+// Written over the graph's own points, which every curve has the same number of: no
+// vectors of keys and values on the way, no allocation. Points shared with a pinned copy
+// are parted from it on the first write.
 void SpectrumChart::showCurve(std::span<const CurvePoint> points)
 {
     QCPGraphDataContainer& data = *curve_->data();
-    data.clear();
-    for (const CurvePoint& point : points)
-        data.add(QCPGraphData(point.period, point.ordinate));
+    if (data.size() != static_cast<int>(points.size())) {
+        data.clear();
+        data.add(QVector<QCPGraphData>(static_cast<qsizetype>(points.size())), true);
+    }
+    auto stored = data.begin();
+    for (const CurvePoint& point : points) {
+        stored->key = point.period;
+        stored->value = point.ordinate;
+        ++stored;
+    }
     replot(rpQueuedReplot);
 }
 
