@@ -73,8 +73,8 @@ private:
     bool fitMargins();
     bool fitLeftAxis();
 
-    QCPGraph* curve_;
-    QCPGraph* marker_;
+    QCPGraph* curve_ = nullptr;
+    QCPGraph* marker_ = nullptr;
     PinnedCurves pins_;
     bool zoomed_ = false;
     bool focusFrameShown_ = false;
