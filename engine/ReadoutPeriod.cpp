@@ -11,11 +11,18 @@ namespace {
 
 constexpr int HundredthsPerPage = 10;
 
-int NearestHundredth(double period)
+// The largest whole hundredth k with k / 100 at or below the period, compared as the
+// doubles the keys produce. Far outside the axis only the side matters, so the period is
+// first bounded to keep k an int.
+int HundredthAtOrBelow(double period)
 {
-    // Far outside the axis the count only has to stay an int on its way to the clamp.
     const double bounded = std::clamp(period, -1.0, 2.0 * LastKeyedHundredth / 100.0);
-    return static_cast<int>(std::lround(bounded * 100.0));
+    auto k = static_cast<int>(std::floor(bounded * 100.0));
+    while (k / 100.0 > bounded)
+        --k;
+    while ((k + 1) / 100.0 <= bounded)
+        ++k;
+    return k;
 }
 
 Result<double> Refused(std::string message)
@@ -30,19 +37,24 @@ std::string NotAPeriod(std::string_view typed)
 
 } // namespace
 
-double KeyedPeriod(double lastPeriod, ReadoutKey key)
+std::optional<double> KeyedPeriod(double lastPeriod, ReadoutKey key)
 {
-    const int from = NearestHundredth(lastPeriod);
+    const int below = HundredthAtOrBelow(lastPeriod);
+    const bool onGrid = below / 100.0 == lastPeriod;
     int to = 0;
     switch (key) {
-    case ReadoutKey::Left: to = from - 1; break;
-    case ReadoutKey::Right: to = from + 1; break;
-    case ReadoutKey::PageDown: to = from - HundredthsPerPage; break;
-    case ReadoutKey::PageUp: to = from + HundredthsPerPage; break;
-    case ReadoutKey::Home: to = 0; break;
-    case ReadoutKey::End: to = LastKeyedHundredth; break;
+    case ReadoutKey::Left: to = onGrid ? below - 1 : below; break;
+    case ReadoutKey::Right: to = below + 1; break;
+    case ReadoutKey::PageDown: to = below - HundredthsPerPage; break;
+    case ReadoutKey::PageUp: to = below + HundredthsPerPage + (onGrid ? 0 : 1); break;
+    case ReadoutKey::Home: return 0.0;
+    case ReadoutKey::End: return LastKeyedHundredth / 100.0;
     }
-    return std::clamp(to, 0, LastKeyedHundredth) / 100.0;
+    const double period = std::clamp(to, 0, LastKeyedHundredth) / 100.0;
+    const bool forward = key == ReadoutKey::Right || key == ReadoutKey::PageUp;
+    if (forward ? period > lastPeriod : period < lastPeriod)
+        return period;
+    return std::nullopt;
 }
 
 Result<double> ReadTypedPeriod(std::string_view text)

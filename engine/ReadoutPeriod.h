@@ -2,6 +2,7 @@
 
 #include "engine/Result.h"
 
+#include <optional>
 #include <string_view>
 
 namespace norvex {
@@ -13,11 +14,12 @@ enum class ReadoutKey { Left, Right, PageDown, PageUp, Home, End };
 // integer so that any number of presses lands exactly on k/100.
 inline constexpr int LastKeyedHundredth = 500;
 
-// The period a key moves the readout to from the last readout's period. A period off the
-// grid (a pointer's 0.4372) is first taken to its nearest hundredth (0.44), then stepped
-// (→ gives 0.45): each press moves by about its step, never by a hair. The result is
-// kept within 0..5 s.
-double KeyedPeriod(double lastPeriod, ReadoutKey key);
+// The period a key moves the readout to from the last readout's period, a whole
+// hundredth within 0..5 s: → the nearest above, ← the nearest below (from a pointer's
+// 0.4372, 0.44 and 0.43), Page Up the nearest at least 0.1 s above, Page Down the nearest
+// at least 0.1 s below, Home 0 and End 5. A period beyond an end steps back onto the axis.
+// Nothing when the key has nowhere to go: → at 5 s or beyond, ← at 0 or below.
+std::optional<double> KeyedPeriod(double lastPeriod, ReadoutKey key);
 
 // Inclusive bounds of a typed period.
 inline constexpr double LongestTypedPeriod = 10.0;

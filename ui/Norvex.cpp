@@ -279,18 +279,8 @@ void TForm1::Recompute()
         return;
     }
     ComputeSpectrum(Parameters, spectrum_);
-
-    QVector<double> periods;
-    QVector<double> ordinates;
-    periods.reserve(static_cast<qsizetype>(spectrum_.curve.size()));
-    ordinates.reserve(static_cast<qsizetype>(spectrum_.curve.size()));
-    for (const CurvePoint& point : spectrum_.curve) {
-        periods.append(point.period);
-        ordinates.append(point.ordinate);
-    }
-    Series1->setData(periods, ordinates, true);
+    Chart1->spectrumChart()->showCurve(spectrum_.curve);
     curveLabel_ = QString::fromStdString(SelectionLabel(selection));
-    Chart1->spectrumChart()->replot(QCustomPlot::rpQueuedReplot);
     Memo1->setPlainText(PageTextFromTable(spectrum_.tableText));
 }
 
@@ -306,10 +296,9 @@ void TForm1::ReadoutAtPeriod(double period)
 {
     const double ordinate = SpectralOrdinate(period, Parameters);
     if (std::isnan(ordinate))
-        Series2->data()->clear();
+        Chart1->spectrumChart()->hideMarker();
     else
-        Series2->setData({period}, {ordinate}, true);
-    Chart1->spectrumChart()->replot(QCustomPlot::rpQueuedReplot);
+        Chart1->spectrumChart()->showMarker(period, ordinate);
     Edit2->setText(QString::fromStdString(ReadoutText(period, ordinate)));
     readoutPeriod_ = period;
 }
@@ -322,7 +311,6 @@ void TForm1::ComboBox2Change() { Recompute(); }
 void TForm1::ComboBox3Change() { Recompute(); }
 void TForm1::ComboBox4Change() { Recompute(); }
 void TForm1::Chart1MouseMove(qreal x) { PointerReadout(x); }
-void TForm1::Chart1KeyDown(ReadoutKey key) { ReadoutAtPeriod(KeyedPeriod(readoutPeriod_.value_or(0.0), key)); }
 void TForm1::Chart1PinCurve() { Chart1->spectrumChart()->pinCurve(curveLabel_); }
 void TForm1::Quitter1Click() { close(); }
 void TForm1::Button1Click() { SaveTable(); }
@@ -331,6 +319,16 @@ void TForm1::Notedecalcul1Click() { SaveNote(*noteDialogs_, Note(), *Chart1->spe
 void TForm1::Imprimer1Click() { PreviewNote(this, Note(), *Chart1->spectrumChart()); }
 void TForm1::AideNorvex1Click() { HelpWindow::ShowHelp(this); }
 void TForm1::Aproposde1Click() { AboutBox->exec(); }
+
+// Before any readout, a key brings it in at the axis's start, even one that could not move
+// from there.
+void TForm1::Chart1KeyDown(ReadoutKey key)
+{
+    const std::optional<double> period =
+        readoutPeriod_ ? KeyedPeriod(*readoutPeriod_, key) : KeyedPeriod(0.0, key).value_or(0.0);
+    if (period)
+        ReadoutAtPeriod(*period);
+}
 
 // Qt's own entries first, so "Copier" stays the page's plain text.
 void TForm1::Memo1ContextPopup(const QPoint& position)

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,28 +18,49 @@ TEST(KeyedPeriodTest, ManyPressesLandOnExactHundredths)
 {
     double period = 0.0;
     for (int press = 1; press <= LastKeyedHundredth; ++press) {
-        period = KeyedPeriod(period, ReadoutKey::Right);
+        period = KeyedPeriod(period, ReadoutKey::Right).value();
         // Not one ulp away from the period written as a decimal.
         char decimal[8];
         std::snprintf(decimal, sizeof decimal, "%d.%02d", press / 100, press % 100);
         ASSERT_EQ(period, TextToFloat(decimal).value()) << decimal;
     }
     for (int press = 1; press <= 63; ++press)
-        period = KeyedPeriod(period, ReadoutKey::Left);
+        period = KeyedPeriod(period, ReadoutKey::Left).value();
     EXPECT_EQ(period, 4.37);
     for (int press = 0; press < 20; ++press)
-        period = KeyedPeriod(period, ReadoutKey::PageDown);
+        period = KeyedPeriod(period, ReadoutKey::PageDown).value();
     EXPECT_EQ(period, 2.37);
+}
+
+// Every hundredth of the axis and the doubles just beside it: → and ← go to the next
+// hundredth in their direction, never past it, whatever the rounding of k / 100.
+TEST(KeyedPeriodTest, ArrowsGoToTheNextHundredthBesideAnyPeriod)
+{
+    for (int k = 0; k <= LastKeyedHundredth; ++k) {
+        const double on = k / 100.0;
+        const double above = std::nextafter(on, 10.0);
+        const double below = std::nextafter(on, -10.0);
+        if (k < LastKeyedHundredth) {
+            EXPECT_EQ(KeyedPeriod(on, ReadoutKey::Right), (k + 1) / 100.0) << k;
+            EXPECT_EQ(KeyedPeriod(above, ReadoutKey::Right), (k + 1) / 100.0) << k;
+        }
+        EXPECT_EQ(KeyedPeriod(below, ReadoutKey::Right), on) << k;
+        if (k > 0) {
+            EXPECT_EQ(KeyedPeriod(on, ReadoutKey::Left), (k - 1) / 100.0) << k;
+            EXPECT_EQ(KeyedPeriod(below, ReadoutKey::Left), (k - 1) / 100.0) << k;
+        }
+        EXPECT_EQ(KeyedPeriod(above, ReadoutKey::Left), on) << k;
+    }
 }
 
 struct KeyCase {
     const char* what;
     double from;
     ReadoutKey key;
-    double to;
+    std::optional<double> to; // none: the key has nowhere to go
 };
 
-TEST(KeyedPeriodTest, StepsFromTheNearestHundredthWithinZeroToFive)
+TEST(KeyedPeriodTest, StepsToTheNextHundredthsWithinZeroToFive)
 {
     const std::vector<KeyCase> cases = {
         {"right", 0.0, ReadoutKey::Right, 0.01},
@@ -47,16 +69,29 @@ TEST(KeyedPeriodTest, StepsFromTheNearestHundredthWithinZeroToFive)
         {"page down", 0.43, ReadoutKey::PageDown, 0.33},
         {"home", 3.21, ReadoutKey::Home, 0.0},
         {"end", 3.21, ReadoutKey::End, 5.0},
-        {"pointer period rounded up, then right", 0.4372, ReadoutKey::Right, 0.45},
-        {"pointer period rounded up, then left", 0.4372, ReadoutKey::Left, 0.43},
-        {"pointer period rounded down, then right", 0.4349, ReadoutKey::Right, 0.44},
-        {"left at 0 stays", 0.0, ReadoutKey::Left, 0.0},
+        {"read period, right to the hundredth above", 0.448, ReadoutKey::Right, 0.45},
+        {"read period, left to the hundredth below", 0.448, ReadoutKey::Left, 0.44},
+        {"pointer period, right", 0.4372, ReadoutKey::Right, 0.44},
+        {"pointer period, left", 0.4372, ReadoutKey::Left, 0.43},
+        {"read period, page up at least 0.1 above", 0.448, ReadoutKey::PageUp, 0.55},
+        {"read period, page down at least 0.1 below", 0.448, ReadoutKey::PageDown, 0.34},
+        {"left at 0: nowhere", 0.0, ReadoutKey::Left, std::nullopt},
+        {"page down at 0: nowhere", 0.0, ReadoutKey::PageDown, std::nullopt},
         {"page down near 0 stops at 0", 0.04, ReadoutKey::PageDown, 0.0},
-        {"right at 5 stays", 5.0, ReadoutKey::Right, 5.0},
+        {"right at 5: nowhere", 5.0, ReadoutKey::Right, std::nullopt},
+        {"page up at 5: nowhere", 5.0, ReadoutKey::PageUp, std::nullopt},
         {"page up near 5 stops at 5", 4.95, ReadoutKey::PageUp, 5.0},
-        {"typed beyond the axis, left", 7.5, ReadoutKey::Left, 5.0},
-        {"pointer left of the axis, right", -0.12, ReadoutKey::Right, 0.0},
+        {"typed beyond the axis, left back to 5", 5.6, ReadoutKey::Left, 5.0},
+        {"typed beyond the axis, right: nowhere", 5.6, ReadoutKey::Right, std::nullopt},
+        {"typed beyond the axis, page up: nowhere", 5.6, ReadoutKey::PageUp, std::nullopt},
+        {"typed beyond the axis, page down back to 5", 10.0, ReadoutKey::PageDown, 5.0},
+        {"just beyond the axis, page down", 5.05, ReadoutKey::PageDown, 4.95},
+        {"pointer left of the axis, right to 0", -0.12, ReadoutKey::Right, 0.0},
+        {"pointer left of the axis, page up to 0", -0.12, ReadoutKey::PageUp, 0.0},
+        {"pointer left of the axis, left: nowhere", -0.12, ReadoutKey::Left, std::nullopt},
+        {"pointer left of the axis, page down: nowhere", -0.12, ReadoutKey::PageDown, std::nullopt},
         {"pointer far right of the chart, left", 1e300, ReadoutKey::Left, 5.0},
+        {"pointer far left of the chart, right", -1e300, ReadoutKey::Right, 0.0},
     };
     for (const KeyCase& c : cases)
         EXPECT_EQ(KeyedPeriod(c.from, c.key), c.to) << c.what;

@@ -174,6 +174,9 @@ private slots:
             QVERIFY2(tableText.contains(line), qPrintable(line));
         QVERIFY(lines.contains(u"Le tableau complet, au pas choisi, est le fichier texte enregistré par « Fichier › "
                                "Enregistrer »."_s));
+        // The plateau's four decimals beside the table's two significant digits, said why.
+        QVERIFY(lines.contains(u"Sa/g y est arrondi à deux chiffres significatifs, comme à la lecture ; la section 3 "
+                               "donne le palier à quatre décimales."_s));
     }
 
     // One A4 page drawn in vectors, the fonts the program names embedded in it.
@@ -293,6 +296,26 @@ private slots:
         script.Then<QFileDialog>(TypeName(typed));
         QCOMPARE(screen.AskFileName(), folder.filePath(chosen));
         QCOMPARE(script.unexpected, QStringList{});
+    }
+
+    // Printed from the preview, the job bears the note's name, which a PDF printer gives
+    // the document it writes.
+    void printJobNamed()
+    {
+        const QString printed = folder.filePath(u"job.pdf"_s);
+        ModalScript script;
+        script.Then<QPrintPreviewDialog>([&printed](QPrintPreviewDialog* preview) {
+            preview->printer()->setOutputFormat(QPrinter::PdfFormat);
+            preview->printer()->setOutputFileName(printed);
+            preview->findChild<QPrintPreviewWidget*>()->print();
+            preview->reject();
+        });
+        form->Imprimer1->trigger();
+        QVERIFY(script.Done());
+        QCOMPARE(script.unexpected, QStringList{});
+        const QString info = Run(u"pdfinfo"_s, {printed});
+        QVERIFY2(info.contains(QRegularExpression(u"^Title: +Note de calcul Norvex$"_s, QRegularExpression::MultilineOption)),
+                 qPrintable(info));
     }
 
     // "Imprimer…" opens the preview of the one page.

@@ -87,6 +87,10 @@ private slots:
         QTest::newRow("left from beyond the axis") << true << 5.6 << int(Qt::Key_Left) << 1 << 5.0 << " ( 5.000 : 0.024 )";
         QTest::newRow("right from left of the axis") << true << -0.12 << int(Qt::Key_Right) << 1 << 0.0
                                                      << " ( 0.000 : 0.250 )";
+        QTest::newRow("right from a read 0.448") << true << 0.448 << int(Qt::Key_Right) << 1 << 0.45
+                                                 << " ( 0.450 : 0.190 )";
+        QTest::newRow("left from a read 0.448") << true << 0.448 << int(Qt::Key_Left) << 1 << 0.44
+                                                << " ( 0.440 : 0.190 )";
     }
     // From no readout yet, or from one at `from`.
     void keys()
@@ -106,7 +110,34 @@ private slots:
         checkUntouched();
     }
 
-    // A pointer between hundredths: its period goes to the nearest hundredth, then steps.
+    // Right at or beyond the axis end, left at or below its start: the readout, the marker
+    // and the painted chart stay as they were.
+    void keysWithNowhereToGo_data()
+    {
+        QTest::addColumn<double>("from");
+        QTest::addColumn<int>("key");
+        QTest::newRow("right at 5") << 5.0 << int(Qt::Key_Right);
+        QTest::newRow("right beyond the axis") << 5.6 << int(Qt::Key_Right);
+        QTest::newRow("page up beyond the axis") << 5.6 << int(Qt::Key_PageUp);
+        QTest::newRow("left at 0") << 0.0 << int(Qt::Key_Left);
+        QTest::newRow("left from a negative period") << -0.12 << int(Qt::Key_Left);
+        QTest::newRow("page down from a negative period") << -0.12 << int(Qt::Key_PageDown);
+    }
+    void keysWithNowhereToGo()
+    {
+        QFETCH(double, from);
+        QFETCH(int, key);
+        form->ReadoutAtPeriod(from);
+        const Readout before = Shown();
+        press(Qt::Key(key), 1);
+        const Readout after = Shown();
+        QCOMPARE(after.marker, before.marker);
+        QCOMPARE(after.text, before.text);
+        QCOMPARE(after.picture, before.picture);
+        checkUntouched();
+    }
+
+    // A pointer between hundredths: each arrow goes to the next hundredth its way.
     void fromAPointerBetweenHundredths()
     {
         const double x = fractionalPixelAt(0.4372);
@@ -116,8 +147,8 @@ private slots:
         QApplication::sendEvent(form->Chart1->viewport(), &move);
         QVERIFY2(std::abs(periodShown() - 0.4372) < 1e-9, qPrintable(QString::number(periodShown(), 'g', 17)));
         press(Qt::Key_Right, 1);
-        QCOMPARE(periodShown(), 0.45);
-        press(Qt::Key_Left, 2);
+        QCOMPARE(periodShown(), 0.44);
+        press(Qt::Key_Left, 1);
         QCOMPARE(periodShown(), 0.43);
         QCOMPARE(form->Edit2->text(), QStringLiteral(" ( 0.430 : 0.190 )"));
     }

@@ -3,6 +3,7 @@
 #include "engine/Sweeps.h"
 #include "ui/chart/ChartFont.h"
 #include "ui/chart/EdgeInclusiveGraph.h"
+#include "ui/chart/PixelAligned.h"
 #include "ui/chart/RoundTicker.h"
 
 #include <QPainter>
@@ -32,6 +33,8 @@ void SetUpAxis(QCPAxis* axis, int labels)
     axis->setTicker(QSharedPointer<QCPAxisTicker>(new RoundTicker(labels)));
     axis->setTickLength(0, 0);
     axis->setTickPen(Qt::NoPen);
+    // Of width 1 rather than QCustomPlot's hairline, so that it thickens with the grid.
+    axis->setBasePen(QPen(Qt::black, 1, Qt::SolidLine, Qt::SquareCap));
     axis->setSubTicks(true);
     axis->setSubTickLength(0, 0);
     axis->setSubTickPen(Qt::NoPen);
@@ -44,23 +47,58 @@ void SetUpAxis(QCPAxis* axis, int labels)
 
 } // namespace
 
-SpectrumChart::SpectrumChart(QWidget* parent)
-    : QCustomPlot(parent),
-      curve_(new EdgeInclusiveGraph(xAxis, yAxis)),
-      marker_(new EdgeInclusiveGraph(xAxis, yAxis)),
-      pins_(*this)
+SpectrumChart::SpectrumChart(QWidget* parent) : QCustomPlot(parent), pins_(*this)
 {
+    xAxis = ReplaceWithPixelAlignedAxis(xAxis);
+    yAxis = ReplaceWithPixelAlignedAxis(yAxis);
+    // The legend names the pinned curves alone.
+    setAutoAddPlottableToLegend(false);
+    // Created first, the curve is painted first and the marker over it.
+    curve_ = new EdgeInclusiveGraph(xAxis, yAxis);
+    marker_ = new EdgeInclusiveGraph(xAxis, yAxis);
     setBackground(Qt::white);
     SetUpAxis(xAxis, BottomAxisLabels);
     SetUpAxis(yAxis, LeftAxisLabels);
     xAxis->setRange(0, MaxPeriod);
 
-    // Created first, the curve is painted first and the marker over it.
     curve_->setPen(QPen(CurveColor, 1));
     curve_->setAntialiased(false);
     marker_->setLineStyle(QCPGraph::lsNone);
     marker_->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCircle, QPen(Qt::black, 1), MarkerColor, MarkerDiameter));
     marker_->setAntialiasedScatters(false);
+}
+
+// Written over the graph's own points, which every curve has the same number of: no
+// vectors of keys and values on the way, no allocation. Points shared with a pinned copy
+// are parted from it on the first write.
+void SpectrumChart::showCurve(std::span<const CurvePoint> points)
+{
+    QCPGraphDataContainer& data = *curve_->data();
+    if (data.size() != static_cast<int>(points.size())) {
+        data.clear();
+        data.add(QVector<QCPGraphData>(static_cast<qsizetype>(points.size())), true);
+    }
+    auto stored = data.begin();
+    for (const CurvePoint& point : points) {
+        stored->key = point.period;
+        stored->value = point.ordinate;
+        ++stored;
+    }
+    replot(rpQueuedReplot);
+}
+
+void SpectrumChart::showMarker(double period, double ordinate)
+{
+    QCPGraphDataContainer& data = *marker_->data();
+    data.clear();
+    data.add(QCPGraphData(period, ordinate));
+    replot(rpQueuedReplot);
+}
+
+void SpectrumChart::hideMarker()
+{
+    marker_->data()->clear();
+    replot(rpQueuedReplot);
 }
 
 QRect SpectrumChart::plotArea() const

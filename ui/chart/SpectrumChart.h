@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/Sweeps.h"
 #include "ui/chart/PinnedCurves.h"
 
 #include <qcustomplot.h>
 
 #include <functional>
+#include <span>
 
 namespace norvex {
 
@@ -19,6 +21,13 @@ class SpectrumChart : public QCustomPlot {
 
 public:
     explicit SpectrumChart(QWidget* parent = nullptr);
+
+    // The curve's points from now on, in ascending period; the chart is redrawn at the
+    // next paint.
+    void showCurve(std::span<const CurvePoint> points);
+    // The marker on the point (period, ordinate), or no marker.
+    void showMarker(double period, double ordinate);
+    void hideMarker();
 
     QCPGraph* curve() const { return curve_; }
     QCPGraph* marker() const { return marker_; }
@@ -64,8 +73,8 @@ private:
     bool fitMargins();
     bool fitLeftAxis();
 
-    QCPGraph* curve_;
-    QCPGraph* marker_;
+    QCPGraph* curve_ = nullptr;
+    QCPGraph* marker_ = nullptr;
     PinnedCurves pins_;
     bool zoomed_ = false;
     bool focusFrameShown_ = false;

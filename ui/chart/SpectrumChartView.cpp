@@ -13,7 +13,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <qdrawutil.h>
 #include <QRubberBand>
 
 #include <cstdlib>
@@ -41,6 +40,27 @@ std::optional<ReadoutKey> ReadoutKeyOf(const QKeyEvent& event)
     case Qt::Key_Home: return ReadoutKey::Home;
     case Qt::Key_End: return ReadoutKey::End;
     default: return std::nullopt;
+    }
+}
+
+// A sunken panel's two bands, each one widget pixel wide, in the colours of Qt's Windows
+// panel, whose lines stay one device pixel and leave a gap beside the chart on a denser
+// screen.
+void PaintSunkenBevel(QPainter& painter, const QRect& panel, const QPalette& palette)
+{
+    struct Band {
+        int inset;
+        QPalette::ColorRole topLeft;
+        QPalette::ColorRole bottomRight;
+    };
+    for (const Band band : {Band{0, QPalette::Dark, QPalette::Light}, Band{1, QPalette::Shadow, QPalette::Midlight}}) {
+        const QRect edge = panel.adjusted(band.inset, band.inset, -band.inset, -band.inset);
+        const QColor topLeft = palette.color(band.topLeft);
+        const QColor bottomRight = palette.color(band.bottomRight);
+        painter.fillRect(QRect(edge.left(), edge.top(), edge.width() - 1, 1), topLeft);
+        painter.fillRect(QRect(edge.left(), edge.top(), 1, edge.height() - 1), topLeft);
+        painter.fillRect(QRect(edge.left(), edge.bottom(), edge.width(), 1), bottomRight);
+        painter.fillRect(QRect(edge.right(), edge.top(), 1, edge.height()), bottomRight);
     }
 }
 
@@ -128,7 +148,7 @@ void SpectrumChartView::released(QMouseEvent* event)
 void SpectrumChartView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    qDrawWinPanel(&painter, rect(), palette(), true);
+    PaintSunkenBevel(painter, rect(), palette());
 }
 
 void SpectrumChartView::contextMenuEvent(QContextMenuEvent* event)

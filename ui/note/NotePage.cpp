@@ -223,6 +223,8 @@ void WriteTable(PageWriter& page, const SpectrumParameters& p)
               QStringLiteral("Le tableau complet, au pas choisi, est le fichier texte enregistré par "
                              "« Fichier › Enregistrer »."),
               BodyFont(9));
+    page.advance(38);
+    page.text(Margin, NoteRoundingLine(), BodyFont(9));
     page.painter.setPen(Qt::black);
 }
 
@@ -264,6 +266,8 @@ void SetUpNotePrinter(QPrinter& printer)
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(QPageLayout::Portrait);
     printer.setFullPage(true);
+    printer.setDocName(NoteJobName());
+    printer.setCreator(NoteProgramLine());
 }
 
 void PrintNote(QPrinter& printer, const CalculationNote& note, SpectrumChart& chart)

@@ -48,6 +48,17 @@ QString NoteProgramLine()
     return QStringLiteral("Norvex 1.00");
 }
 
+QString NoteJobName()
+{
+    return QStringLiteral("Note de calcul Norvex");
+}
+
+QString NoteRoundingLine()
+{
+    return QStringLiteral("Sa/g y est arrondi à deux chiffres significatifs, comme à la lecture ; la section 3 "
+                          "donne le palier à quatre décimales.");
+}
+
 QList<LabelledText> SelectionLines(const CalculationNote& note)
 {
     const NoteSelection& s = note.selection;

@@ -34,6 +34,10 @@ struct NoteRange {
 QString NoteTitle();
 QString NoteDateLine(const QDate& date);
 QString NoteProgramLine();
+// The print job's name, which a print queue or a PDF printer names the job or file after.
+QString NoteJobName();
+// Why the table's ordinates and the formulas' plateau are not written alike.
+QString NoteRoundingLine();
 
 QList<LabelledText> SelectionLines(const CalculationNote& note);
 QList<NoteValue> DerivedValues(const SpectrumParameters& p);

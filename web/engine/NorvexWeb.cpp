@@ -12,6 +12,7 @@
 #include "engine/Sweeps.h"
 #include "engine/Tables.h"
 
+#include <cmath>
 #include <cstddef>
 #include <string>
 
@@ -140,12 +141,13 @@ NORVEX_EXPORT(readout) double Readout(double period)
     return ordinate;
 }
 
+// NaN when the key has nowhere to go.
 NORVEX_EXPORT(keyed_period) double KeyedPeriod(double lastPeriod, int key)
 {
     using norvex::ReadoutKey;
     if (key < static_cast<int>(ReadoutKey::Left) || key > static_cast<int>(ReadoutKey::End))
         return lastPeriod;
-    return norvex::KeyedPeriod(lastPeriod, static_cast<ReadoutKey>(key));
+    return norvex::KeyedPeriod(lastPeriod, static_cast<ReadoutKey>(key)).value_or(std::nan(""));
 }
 
 // Reads the input as a typed period; the period is then typed_period_value.

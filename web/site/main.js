@@ -99,7 +99,12 @@ class Page {
         if (event.altKey || event.ctrlKey || event.metaKey || event.shiftKey || !(event.key in ReadoutKeys))
             return;
         event.preventDefault();
-        this.readAt(this.#engine.keyedPeriod(this.#lastPeriod ?? 0, ReadoutKeys[event.key]));
+        // Before any readout a key brings it in at the axis's start, even one that cannot move.
+        const period = this.#engine.keyedPeriod(this.#lastPeriod ?? 0, ReadoutKeys[event.key]);
+        if (!Number.isNaN(period))
+            this.readAt(period);
+        else if (this.#lastPeriod === null)
+            this.readAt(0);
     }
 
     #askPeriod() {
