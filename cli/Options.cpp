@@ -274,7 +274,7 @@ Options ParseOptions(const std::vector<std::string>& arguments)
         options.help = true;
         return options;
     }
-    bool formatGiven = false;
+    std::vector<const Option*> given;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         std::string_view name = arguments[i];
         std::string_view value;
@@ -288,6 +288,9 @@ Options ParseOptions(const std::vector<std::string>& arguments)
         const bool takesValue = option && !option->valueName.empty();
         if (!option || (inlineValue && !takesValue))
             throw UsageError("option inconnue « " + Echoed(arguments[i]) + " » ; options : " + Names());
+        if (!option->repeatable && std::find(given.begin(), given.end(), option) != given.end())
+            throw UsageError(std::string(option->name) + " est donnée deux fois ; seule --at peut être répétée");
+        given.push_back(option);
         if (takesValue && !inlineValue) {
             if (i + 1 == arguments.size())
                 throw UsageError(std::string(name) + " attend " + option->accepted());
@@ -295,8 +298,8 @@ Options ParseOptions(const std::vector<std::string>& arguments)
         }
         if (!option->read(value, options))
             throw UsageError(std::string(name) + " attend " + option->accepted() + " (reçu « " + Echoed(value) + " »)");
-        formatGiven = formatGiven || option->name == "--format";
     }
+    const bool formatGiven = std::any_of(given.begin(), given.end(), [](const Option* option) { return option->name == "--format"; });
     if (formatGiven && !options.periods.empty())
         throw UsageError("--format s'applique au tableau, pas aux lectures de --at");
     return options;

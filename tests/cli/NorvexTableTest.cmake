@@ -95,6 +95,22 @@ elseif(CHECK STREQUAL "bad_invocations")
         message(FATAL_ERROR "the message does not name the accepted steps: ${error}")
     endif()
 
+elseif(CHECK STREQUAL "repeated_options")
+    # Every option but --at once at most, whether the values differ, agree or are written inline.
+    set(cases "--zone|I|--zone|III" "--group|1A|--group=1A" "--site=S1|--site|S2" "--system|2|--step|1|--system|3"
+        "--q|1.00|--q|1.00" "--step|1|--step|0.5" "--format|sap|--format|staad" "--zone|I|--at|1|--at|2|--zone|I")
+    foreach(case IN LISTS cases)
+        string(REPLACE "|" ";" arguments "${case}")
+        string(REGEX MATCH "^--[a-z]+" option "${case}")
+        run(${arguments})
+        expect_equal("${status}" "2" "exit status of [${case}]")
+        expect_equal("${bytes}" "" "stdout of [${case}]")
+        expect_equal("${error}" "norvex-table: ${option} est donnée deux fois ; seule --at peut être répétée\n" "message for [${case}]")
+    endforeach()
+    # A refused value is named first when it comes before the repetition.
+    run(--zone IV --zone I)
+    expect_equal("${error}" "norvex-table: --zone attend I, IIA, IIB ou III (reçu « IV »)\n" "bad value before a repetition")
+
 elseif(CHECK STREQUAL "rejected_values_echoed")
     # The value as the message shows it, one line, no control character, 60 characters at most.
     string(ASCII 27 ESC)
