@@ -25,7 +25,8 @@ fail() {
 }
 
 # 1. The table tool: the same bytes on standard output, the same exit status, the same messages on
-# standard error (where Windows ends lines with CR LF, as its text streams do).
+# standard error (where Windows ends lines with CR LF, as its text streams do); a refused value
+# echoed as typed, accents and characters outside the ANSI code page included.
 table_cases=(
     ""
     "--step 1"
@@ -46,6 +47,8 @@ table_cases=(
     "--at 0,43"
     "--format staad --at 1"
     "--inconnue"
+    "--zone été"
+    "--site Ω"
 )
 echo "| Options | Octets (Linux) | Sortie | Code | Résultat |"
 echo "|---|---|---|---|---|"
@@ -194,6 +197,15 @@ for file in norvex.exe norvex-table.exe Uninstall.exe LICENSE qt.conf platforms/
 done
 [ -f "$shortcut" ] || fail "pas de raccourci dans le menu Démarrer"
 wine reg query "$uninstall_key" > /dev/null 2>&1 || fail "pas d'entrée dans les programmes installés"
+# The entry's size, in KiB, is that of the installed files, to within a rounding per file.
+estimated=$(wine reg query "$uninstall_key" /v EstimatedSize 2>/dev/null | tr -d '\r' | sed -n 's/.*REG_DWORD[[:space:]]*//p')
+on_disk=$(find "$installed" -type f -printf '%s\n' | awk '{ bytes += $1 } END { print int((bytes + 1023) / 1024) }')
+files=$(find "$installed" -type f | wc -l)
+if [ -n "$estimated" ] && [ $((estimated - on_disk)) -le "$files" ] && [ $((on_disk - estimated)) -le "$files" ]; then
+    echo "Taille annoncée dans les programmes installés : $((estimated)) Kio, $on_disk Kio sur le disque"
+else
+    fail "la taille annoncée (${estimated:-aucune}) ne vaut pas celle des fichiers installés ($on_disk Kio)"
+fi
 if wine 'C:\Program Files\Norvex\norvex-table.exe' --step 1 | cmp -s - <("$linux_table" --step 1); then
     echo "norvex-table.exe installé : identique"
 else
