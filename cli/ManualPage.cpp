@@ -9,31 +9,42 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
 
 using namespace norvex::cli;
 
-// Text as roff reads it: an option's "-" is a minus sign, a backslash is printed, a line
-// that starts with a control character is taken as text, and French quotes hold to their words.
-std::string Roff(std::string_view text)
+// Text as roff reads it, line for line: "-" is the sign a command line takes (roff would print a
+// hyphen that does not paste into a terminal), a backslash is printed, and a line that starts
+// with a control character is taken as text.
+std::string Literal(std::string_view text)
 {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        const bool lineStart = i == 0 || text[i - 1] == '\n';
-        if (lineStart && (c == '.' || c == '\''))
+        if ((i == 0 || text[i - 1] == '\n') && (c == '.' || c == '\''))
             out += "\\&";
         if (c == '\\')
             out += "\\e";
-        else if (c == '-' && (lineStart || text[i - 1] == ' ' || text[i - 1] == '-' || text[i - 1] == '['
-                              || text[i - 1] == '|' || text[i - 1] == '('))
+        else if (c == '-')
             out += "\\-";
-        else if (c == ' ' && (text.substr(i + 1).starts_with("»") || (i >= 2 && text.substr(i - 2, 2) == "«")))
-            out += "\\ ";
         else
             out += c;
+    }
+    return out;
+}
+
+// Text that roff fills into lines: as above, with French quotes and the blank before ";" and ":"
+// held to their words.
+std::string Prose(std::string_view text)
+{
+    std::string out = Literal(text);
+    for (const auto& [blank, held] : {std::pair{"« ", "«\\ "}, {" »", "\\ »"}, {" ;", "\\ ;"}, {" :", "\\ :"}}) {
+        for (std::size_t at = out.find(blank); at != std::string::npos;
+             at = out.find(blank, at + std::string_view(held).size()))
+            out.replace(at, std::string_view(blank).size(), held);
     }
     return out;
 }
@@ -59,26 +70,27 @@ std::string Example(std::string_view what, const std::vector<std::string>& argum
         command += " " + argument;
     std::string output = OutputText(ParseOptions(arguments));
     std::erase(output, '\r');
-    return ".PP\n" + Roff(what) + "\n.PP\n.RS\n.nf\n$ " + Roff(command) + "\n" + Roff(output) + ".fi\n.RE\n";
+    return ".PP\n" + Prose(what) + "\n.PP\n.RS\n.nf\n$ " + Literal(command) + "\n" + Literal(output) + ".fi\n.RE\n";
 }
 
 std::string Page()
 {
     std::string page =
         ".TH NORVEX\\-TABLE 1 \"\" \"Norvex " NORVEX_VERSION "\" \"Commandes de l'utilisateur\"\n"
+        ".nh\n"
         ".SH NOM\n"
         "norvex\\-table \\- tableau et lectures du spectre de calcul sismique de Norvex\n"
         ".SH SYNOPSIS\n" +
-        Roff(Synopsis()) + "\n.SH DESCRIPTION\n" + Roff(Joined(Description)) + "\n.SH OPTIONS\n";
+        Literal(Synopsis()) + "\n.SH DESCRIPTION\n" + Prose(Joined(Description)) + "\n.SH OPTIONS\n";
     for (const OptionEntry& entry : OptionEntries())
-        page += ".TP\n.B " + Roff(entry.written) + "\n" + Roff(Joined(entry.help)) + "\n";
-    page += ".PP\n" + Roff(HelpAnywhere) + "\n.SH \"CODES DE RETOUR\"\n";
+        page += ".TP\n.B " + Prose(entry.written) + "\n" + Prose(Joined(entry.help)) + "\n";
+    page += ".PP\n" + Prose(HelpAnywhere) + "\n.SH \"CODES DE RETOUR\"\n";
     for (const ExitStatus& status : ExitStatuses)
-        page += ".TP\n.B " + std::to_string(status.code) + "\n" + Roff(status.meaning) + "\n";
+        page += ".TP\n.B " + std::to_string(status.code) + "\n" + Prose(status.meaning) + "\n";
     page += ".SH \"SYSTÈMES DE CONTREVENTEMENT\"\n"
             "Numéro, coefficient de comportement R et texte de la liste de la fenêtre :\n"
             ".PP\n.RS\n.nf\n" +
-            Roff(SystemLines()) + ".fi\n.RE\n.SH EXEMPLES\n";
+            Literal(SystemLines()) + ".fi\n.RE\n.SH EXEMPLES\n";
     page += Example("Le tableau au pas de 1 s, au format sap, tel que la fenêtre l'enregistre avec « SAP » "
                     "(lignes terminées par CR LF) :",
                     {"--step", "1"});
