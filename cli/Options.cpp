@@ -184,7 +184,7 @@ const Option OptionTable[] = {
      [](std::string_view value, Options& options) { return ReadItem(value, StepItems, options.selection.stepText); }},
     {"--format", "", "F", false, [] { return Alternatives(FormatNames); },
      [] { return std::string("format du tableau : sap, le texte de la page (défaut) ; staad, ses paires\n"
-                             "               période valeur pour une commande SPECTRUM de STAAD.Pro"); },
+                             "période valeur pour une commande SPECTRUM de STAAD.Pro"); },
      [](std::string_view value, Options& options) {
          int index = 0;
          const bool known = ReadIndex(value, FormatNames, index);
@@ -274,7 +274,7 @@ Options ParseOptions(const std::vector<std::string>& arguments)
         options.help = true;
         return options;
     }
-    bool formatGiven = false;
+    std::vector<const Option*> given;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         std::string_view name = arguments[i];
         std::string_view value;
@@ -288,6 +288,9 @@ Options ParseOptions(const std::vector<std::string>& arguments)
         const bool takesValue = option && !option->valueName.empty();
         if (!option || (inlineValue && !takesValue))
             throw UsageError("option inconnue « " + Echoed(arguments[i]) + " » ; options : " + Names());
+        if (!option->repeatable && std::find(given.begin(), given.end(), option) != given.end())
+            throw UsageError(std::string(option->name) + " est donnée deux fois ; seule --at peut être répétée");
+        given.push_back(option);
         if (takesValue && !inlineValue) {
             if (i + 1 == arguments.size())
                 throw UsageError(std::string(name) + " attend " + option->accepted());
@@ -295,52 +298,61 @@ Options ParseOptions(const std::vector<std::string>& arguments)
         }
         if (!option->read(value, options))
             throw UsageError(std::string(name) + " attend " + option->accepted() + " (reçu « " + Echoed(value) + " »)");
-        formatGiven = formatGiven || option->name == "--format";
     }
+    const bool formatGiven = std::any_of(given.begin(), given.end(), [](const Option* option) { return option->name == "--format"; });
     if (formatGiven && !options.periods.empty())
         throw UsageError("--format s'applique au tableau, pas aux lectures de --at");
     return options;
 }
 
-std::string HelpText()
+std::vector<OptionEntry> OptionEntries()
 {
-    constexpr std::size_t HelpColumn = 13;
-    std::string text = "Usage : norvex-table";
+    std::vector<OptionEntry> entries;
+    for (const Option& option : OptionTable)
+        entries.push_back({Written(option), option.help()});
+    return entries;
+}
+
+std::string Synopsis()
+{
+    std::string text = "norvex-table";
     for (const Option& option : OptionTable) {
         const std::string written = option.shortName.empty()
                                         ? Written(option)
                                         : std::string(option.shortName) + '|' + std::string(option.name);
         text += " [" + written + "]" + (option.repeatable ? "..." : "");
     }
-    text +=
-        "\n"
-        "\n"
-        "Écrit sur la sortie standard le tableau du spectre de calcul Sa/g(T) tel que Norvex l'enregistre\n"
-        "(période et ordonnée, dans le format choisi) ; avec --at, écrit à la place la lecture du\n"
-        "pointeur de Norvex à chaque période T donnée, une ligne par période.\n"
-        "Les lignes du tableau se terminent par CR LF, celles des lectures (--at) par LF.\n"
-        "\n";
-    for (const Option& option : OptionTable) {
-        const std::string written = Written(option);
-        text += "  " + written + std::string(HelpColumn - written.size(), ' ') + option.help() + "\n";
-    }
-    text +=
-        "\n"
-        "-h ou --help, où qu'elle soit, affiche cette aide seule, quelles que soient les autres options.\n"
-        "\n"
-        "Codes de sortie :\n"
-        "  0  le tableau, les lectures ou l'aide ont été écrits en entier ;\n"
-        "  1  l'écriture sur la sortie standard a échoué (la raison est donnée sur la sortie d'erreur) ;\n"
-        "  2  option invalide : rien n'est écrit sur la sortie standard.\n"
-        "\n"
-        "Systèmes de contreventement (numéro, coefficient de comportement R) :\n";
+    return text;
+}
+
+std::string SystemLines()
+{
+    std::string text;
     for (int i = 0; i < SystemCount; ++i) {
         const std::string number = std::to_string(i);
-        text += std::string(4 - number.size(), ' ') + number + "  R = " + ShortestText(BehaviourTable[i]);
-        text += std::string(5 - ShortestText(BehaviourTable[i]).size(), ' ');
+        const std::string behaviour = ShortestText(BehaviourTable[i]);
+        text += std::string(4 - number.size(), ' ') + number + "  R = " + behaviour;
+        text += std::string(5 - behaviour.size(), ' ');
         text += SystemItems[i];
         text += '\n';
     }
+    return text;
+}
+
+std::string HelpText()
+{
+    constexpr std::size_t HelpColumn = 13;
+    std::string text = "Usage : " + Synopsis() + "\n\n" + std::string(Description) + "\n";
+    for (const OptionEntry& entry : OptionEntries()) {
+        std::string help = entry.help;
+        for (std::size_t at = help.find('\n'); at != std::string::npos; at = help.find('\n', at + 1))
+            help.insert(at + 1, std::string(HelpColumn + 2, ' '));
+        text += "  " + entry.written + std::string(HelpColumn - entry.written.size(), ' ') + help + "\n";
+    }
+    text += "\n" + std::string(HelpAnywhere) + "\n\nCodes de sortie :\n";
+    for (const ExitStatus& status : ExitStatuses)
+        text += "  " + std::to_string(status.code) + "  " + std::string(status.meaning) + "\n";
+    text += "\nSystèmes de contreventement (numéro, coefficient de comportement R) :\n" + SystemLines();
     return text;
 }
 

@@ -31,6 +31,41 @@ Options ParseOptions(const std::vector<std::string>& arguments);
 // bytes that are not UTF-8 as "\xFF", cut with "…" past 60 characters.
 std::string Echoed(std::string_view value);
 
+// The help's parts, which the manual page lays out in its own way.
+
+// An option as the help lists it: "--zone Z", or "-h, --help", and what it does, on lines the
+// help breaks where '\n' is.
+struct OptionEntry {
+    std::string written;
+    std::string help;
+};
+std::vector<OptionEntry> OptionEntries();
+
+// "norvex-table [--zone Z] ... [-h|--help]".
+std::string Synopsis();
+
+inline constexpr std::string_view Description =
+    "Écrit sur la sortie standard le tableau du spectre de calcul Sa/g(T) tel que Norvex l'enregistre\n"
+    "(période et ordonnée, dans le format choisi) ; avec --at, écrit à la place la lecture du\n"
+    "pointeur de Norvex à chaque période T donnée, une ligne par période.\n"
+    "Les lignes du tableau se terminent par CR LF, celles des lectures (--at) par LF.\n";
+
+inline constexpr std::string_view HelpAnywhere =
+    "-h ou --help, où qu'elle soit, affiche cette aide seule, quelles que soient les autres options.";
+
+struct ExitStatus {
+    int code;
+    std::string_view meaning;
+};
+inline constexpr ExitStatus ExitStatuses[] = {
+    {0, "le tableau, les lectures ou l'aide ont été écrits en entier ;"},
+    {1, "l'écriture sur la sortie standard a échoué (la raison est donnée sur la sortie d'erreur) ;"},
+    {2, "option invalide : rien n'est écrit sur la sortie standard."},
+};
+
+// The structural systems, one a line: number, behaviour coefficient R and the window's text.
+std::string SystemLines();
+
 std::string HelpText();
 
 } // namespace norvex::cli

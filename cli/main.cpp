@@ -1,18 +1,14 @@
 // norvex-table: the window's table and readout, for scripts and batch work.
+#include "cli/CommandLine.h"
 #include "cli/Options.h"
+#include "cli/OutputText.h"
 #include "cli/SystemReason.h"
 
-#include "engine/Parameters.h"
-#include "engine/Readout.h"
-#include "engine/SpectralOrdinate.h"
-#include "engine/StaadText.h"
-#include "engine/Sweeps.h"
 #include "engine/Tables.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <string>
-#include <vector>
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -32,22 +28,6 @@ int WriteAll(const std::string& text)
     return errno != 0 ? errno : EIO;
 }
 
-// The options' texts are the lists' own, so they always convert, and the engine's own
-// table always reads back as pairs.
-std::string Output(const norvex::cli::Options& options)
-{
-    using namespace norvex;
-    static_cast<void>(ReadParameters(options.selection));
-    if (options.periods.empty()) {
-        const std::string table = TableText(TableSweep(Parameters));
-        return options.format == TableFormat::Staad ? StaadFileFromPage(table).value() : table;
-    }
-    std::string text;
-    for (double period : options.periods)
-        text += ReadoutText(period, SpectralOrdinate(period, Parameters)) + "\n";
-    return text;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -59,12 +39,12 @@ int main(int argc, char** argv)
     norvex::FillTables();
     norvex::cli::Options options;
     try {
-        options = norvex::cli::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+        options = norvex::cli::ParseOptions(norvex::cli::CommandLineArguments(argc, argv));
     } catch (const norvex::cli::UsageError& error) {
         std::fprintf(stderr, "norvex-table: %s\n", error.what());
         return 2;
     }
-    const std::string text = options.help ? norvex::cli::HelpText() : Output(options);
+    const std::string text = options.help ? norvex::cli::HelpText() : norvex::cli::OutputText(options);
     if (const int error = WriteAll(text)) {
         std::fprintf(stderr, "norvex-table: écriture impossible sur la sortie standard : %s\n",
                      norvex::cli::SystemReason(error).c_str());

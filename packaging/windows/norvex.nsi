@@ -6,6 +6,7 @@ Target amd64-unicode
 SetCompressor /SOLID lzma
 ManifestDPIAware true
 
+!include "FileFunc.nsh"
 !include "MUI2.nsh"
 !include "x64.nsh"
 
@@ -54,6 +55,9 @@ Section "Norvex"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\Uninstall.exe"'
     WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\Uninstall.exe" /S'
+    ; The size shown beside the entry, in KiB, of what is installed (the uninstaller included).
+    ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
+    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" $0
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
 SectionEnd

@@ -8,13 +8,16 @@ here=$(cd "$(dirname "$0")" && pwd)
 cache=${NORVEX_WINDOWS_CACHE:-/var/cache/norvex}
 prefix=$cache/mingw-qt-6.4.2
 work=$cache/work
+toolchain=$prefix/mingw-w64-x86_64.cmake
 jobs=$(nproc)
 
 # Only what the program uses: no network, SQL, D-Bus, OpenGL, test or XML modules, no JPEG or GIF,
-# no FreeType (Windows draws text itself).
+# no FreeType (Windows draws text itself). Qt's toolchain file chain-loads the one Qt was configured
+# with by its absolute path, so the prefix keeps its own copy: it then outlives the clone that built it.
 build_qtbase() {
     rm -rf "$prefix" "$work/qtbase"
-    mkdir -p "$work/qtbase"
+    mkdir -p "$work/qtbase" "$prefix"
+    cp "$here/mingw-w64-x86_64.cmake" "$toolchain"
     cd "$work/qtbase"
     "$work"/src/qt6-base-*/configure -prefix "$prefix" -release -shared \
         -nomake examples -nomake tests -qt-host-path /usr -no-pkg-config \
@@ -24,7 +27,7 @@ build_qtbase() {
         -no-feature-textodfwriter -no-feature-textmarkdownreader -no-feature-textmarkdownwriter \
         -no-feature-jpeg -no-feature-gif -no-freetype -no-zstd \
         -qt-zlib -qt-libpng -qt-pcre -qt-harfbuzz -qt-doubleconversion \
-        -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$here/mingw-w64-x86_64.cmake" \
+        -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
         -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
     cmake --build . --parallel "$jobs"
     cmake --install .

@@ -20,6 +20,11 @@ cmake --build "$host" --parallel "$jobs" --target norvex-icon-export
 out=build-windows
 "$qt/bin/qt-cmake" -S . -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release -DNORVEX_BUILD_TESTS=OFF \
     -DNORVEX_ICON_EXPORT="$root/$host/packaging/norvex-icon-export" "$@"
+# Without its MinGW toolchain file Qt's would quietly configure this machine's compiler.
+if ! grep -q '^CMAKE_CXX_COMPILER:.*x86_64-w64-mingw32' "$out/CMakeCache.txt"; then
+    echo "build-windows configuré sans le compilateur MinGW : le cache de Qt ($qt) est à reconstruire" >&2
+    exit 1
+fi
 cmake --build "$out" --parallel "$jobs"
 
 deploy=$out/deploy
@@ -34,6 +39,11 @@ cp "$qt/plugins/platforms/qwindows.dll" "$deploy/platforms/"
 cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$deploy/styles/"
 cp /usr/share/qt6/translations/qtbase_fr.qm "$deploy/translations/"
 printf '[Paths]\r\nPrefix = .\r\nPlugins = .\r\nTranslations = translations\r\n' > "$deploy/qt.conf"
+# The metric twins of the faces the window names, for a Windows that lacks them, with their licence.
+mkdir -p "$deploy/fonts"
+cp /usr/share/fonts/truetype/liberation/Liberation{Serif,Sans,Mono}-*.ttf "$deploy/fonts/"
+cp /usr/share/doc/fonts-liberation/copyright "$deploy/fonts/LICENSE-Liberation.txt"
+cp /usr/share/common-licenses/GPL-2 "$deploy/fonts/GPL-2.txt"
 pending=("$deploy"/*.exe "$deploy"/platforms/*.dll "$deploy"/styles/*.dll)
 while [ ${#pending[@]} -gt 0 ]; do
     file=${pending[0]}

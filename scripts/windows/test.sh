@@ -25,7 +25,8 @@ fail() {
 }
 
 # 1. The table tool: the same bytes on standard output, the same exit status, the same messages on
-# standard error (where Windows ends lines with CR LF, as its text streams do).
+# standard error (where Windows ends lines with CR LF, as its text streams do); a refused value
+# echoed as typed, accents and characters outside the ANSI code page included.
 table_cases=(
     ""
     "--step 1"
@@ -46,6 +47,8 @@ table_cases=(
     "--at 0,43"
     "--format staad --at 1"
     "--inconnue"
+    "--zone été"
+    "--site Ω"
 )
 echo "| Options | Octets (Linux) | Sortie | Code | Résultat |"
 echo "|---|---|---|---|---|"
@@ -83,6 +86,47 @@ drag() { # from x y to x y, in the window
         mousemove --window "$window" "$3" "$4" sleep 0.3 mouseup 1
     sleep 1
 }
+# Painted text read as ink, from a picture of one line: the first ink column, the number of
+# words (ink separated by three blank columns or more), and "deux-points" when the last character
+# is a colon set off by a blank (narrow, two dots one above the other).
+read_text() { # picture
+    convert "$1" -colorspace gray -threshold 50% -compress none pbm:- | awk '
+        NR == 1 || /^#/ { next }
+        !size { w = $1; h = $2; size = 1; next }
+        { gsub(/[^01]/, ""); for (i = 1; i <= length($0); i++) { v = substr($0, i, 1) + 0; ink[int(n / w), n % w] = v; if (v) column[n % w] = 1; n++ } }
+        END {
+            first = -1
+            for (c = 0; c < w; c++) if (column[c]) { if (first < 0) first = c; last = c }
+            if (first < 0) { print "vide"; exit }
+            words = 0; blank = 3
+            for (c = first; c <= last; c++) { if (column[c]) { if (blank >= 3) words++; blank = 0 } else blank++ }
+            start = last; while (column[start - 1]) start--
+            gap = 0; while (start - gap - 1 >= first && !column[start - gap - 1]) gap++
+            dots = 0; inside = 0
+            for (r = 0; r < h; r++) {
+                any = 0; for (c = start; c <= last; c++) if (ink[r, c]) any = 1
+                if (any && !inside) dots++
+                inside = any
+            }
+            print first, words, (last - start < 3 && dots == 2 && gap >= 2 ? "deux-points" : "autre")
+        }'
+}
+# The lines of text in a picture of a menu, top and height, one a line; a highlighted entry (ink
+# across the width) and the separators are not text.
+text_lines() { # picture
+    convert "$1" -colorspace gray -threshold 50% -compress none pbm:- | awk '
+        NR == 1 || /^#/ { next }
+        !size { w = $1; h = $2; size = 1; next }
+        { gsub(/[^01]/, ""); for (i = 1; i <= length($0); i++) { row[int(n / w)] += substr($0, i, 1); n++ } }
+        END {
+            for (r = 0; r <= h; r++) {
+                text = r < h && row[r] > 0 && row[r] < 0.6 * w
+                if (text && !inside) top = r
+                if (!text && inside && r - top > 3) print top, r - top
+                inside = text
+            }
+        }'
+}
 readout_field=(85 18 132 289)
 bottom_axis=(296 14 42 257)
 
@@ -94,6 +138,49 @@ if window=$(timeout 60 xdotool search --sync --name "^Param.{1,2}tres Norvex$" |
     blue=$(pixels_of "#0000ff" "$results/window.png")
     echo "Fenêtre « Paramètres Norvex » ouverte ; pixels bleus de la courbe : $blue"
     [ "$blue" -ge 200 ] || fail "la courbe bleue n'est pas dessinée ($blue pixels bleus)"
+
+    # The labels beside the lists end with their " :", whole inside their fixed widths.
+    # Places in the layout's client area, which starts under the menu bar.
+    menu_bar=$((HEIGHT - 509))
+    for label in "Label3 117 15 12 373 Coeff. comportement :" "Label2 113 15 13 402 Facteur de qualité Q :" \
+            "Label4 73 15 197 402 Remplissage :"; do
+        read -r name width height left top caption <<<"$label"
+        snapshot "$name" "$width" "$height" "$left" $((top + menu_bar))
+        read -r _ _ ending <<<"$(read_text "$results/$name-part.png")"
+        echo "« $caption » : fin lue « ${ending} »"
+        [ "$ending" = deux-points ] || fail "« $caption » ne finit pas par « : » à l'écran"
+    done
+
+    # The menus' entries whole: "Imprimer…" starts where its neighbours start, "A propos de" keeps
+    # its blanks. A menu is found as what opening it changed on the screen.
+    for menu in "Fichier:alt Down" "Aide:alt Right Down"; do
+        xdotool windowfocus --sync "$window"
+        import -window root "$results/closed.png"
+        xdotool key --delay 300 ${menu#*:}
+        sleep 1
+        import -window root "$results/menu-${menu%%:*}.png"
+        xdotool key Escape Escape
+        sleep 0.5
+        box=$(compare "$results/closed.png" "$results/menu-${menu%%:*}.png" -compose src -highlight-color black \
+            -lowlight-color white png:- 2>/dev/null | convert - -trim -format '%wx%h%O' info:)
+        convert "$results/menu-${menu%%:*}.png" -crop "$box" +repage -shave 2x2 "$results/menu.png"
+        lines=()
+        while read -r top height; do
+            convert "$results/menu.png" -crop "x${height}+0+${top}" +repage "$results/line.png"
+            lines+=("$(read_text "$results/line.png")")
+        done < <(text_lines "$results/menu.png")
+        echo "Menu « ${menu%%:*} » lu à l'écran (première colonne, mots, fin) : $(printf '[%s] ' "${lines[@]}")"
+        if [ "${menu%%:*}" = Fichier ]; then
+            # Its last three lines: "Note de calcul (PDF)…", "Imprimer…", "Quitter".
+            starts=$(printf '%s\n' "${lines[@]: -3}" | cut -d' ' -f1 | sort -n | sed -n '1p;$p' | paste -sd' ')
+            read -r lowest highest <<<"$starts"
+            [ "${#lines[@]}" -ge 3 ] && [ $((highest - lowest)) -le 1 ] \
+                || fail "les entrées du menu « Fichier » ne commencent pas au même endroit ($starts)"
+        else
+            read -r _ words _ <<<"${lines[-1]:-}"
+            [ "${words:-0}" = 3 ] || fail "« A propos de » n'a pas ses trois mots à l'écran (${words:-rien})"
+        fi
+    done
 
     snapshot readout-before "${readout_field[@]}"
     xdotool mousemove --window "$window" 150 150
@@ -194,6 +281,15 @@ for file in norvex.exe norvex-table.exe Uninstall.exe LICENSE qt.conf platforms/
 done
 [ -f "$shortcut" ] || fail "pas de raccourci dans le menu Démarrer"
 wine reg query "$uninstall_key" > /dev/null 2>&1 || fail "pas d'entrée dans les programmes installés"
+# The entry's size, in KiB, is that of the installed files, to within a rounding per file.
+estimated=$(wine reg query "$uninstall_key" /v EstimatedSize 2>/dev/null | tr -d '\r' | sed -n 's/.*REG_DWORD[[:space:]]*//p')
+on_disk=$(find "$installed" -type f -printf '%s\n' | awk '{ bytes += $1 } END { print int((bytes + 1023) / 1024) }')
+files=$(find "$installed" -type f | wc -l)
+if [ -n "$estimated" ] && [ $((estimated - on_disk)) -le "$files" ] && [ $((on_disk - estimated)) -le "$files" ]; then
+    echo "Taille annoncée dans les programmes installés : $((estimated)) Kio, $on_disk Kio sur le disque"
+else
+    fail "la taille annoncée (${estimated:-aucune}) ne vaut pas celle des fichiers installés ($on_disk Kio)"
+fi
 if wine 'C:\Program Files\Norvex\norvex-table.exe' --step 1 | cmp -s - <("$linux_table" --step 1); then
     echo "norvex-table.exe installé : identique"
 else

@@ -4,9 +4,10 @@
 
 namespace norvex {
 
-// The faces the program draws with. Each names its metric twin from fonts-liberation after
-// it, so that a machine without the first draws the same shapes at the same widths instead
-// of whatever face fontconfig picks.
+// The faces the program draws with: the named face when it is installed, otherwise its metric
+// twin from the Liberation faces (fontconfig's choice on Linux, shipped with the Windows build),
+// so that a machine without it draws the same shapes at the same widths instead of whatever face
+// it substitutes.
 
 // The main window's: "Times New Roman", 13-pixel characters.
 QFont WindowFont();
@@ -18,8 +19,9 @@ QFont DialogFont();
 // 13-pixel characters.
 QFont TableFont();
 
-// Makes the dialog font the application's, for every window that does not name its own:
-// the menus, the context menus and the platform's dialogs.
+// Adds the faces shipped in the program's "fonts" folder (the Windows build's Liberation faces),
+// then makes the dialog font the application's, for every window that does not name its own:
+// the menus, the context menus and the platform's dialogs. Comes before any of the fonts above.
 void UseProgramFonts();
 
 } // namespace norvex

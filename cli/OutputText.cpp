@@ -1,0 +1,26 @@
+#include "cli/OutputText.h"
+
+#include "engine/Parameters.h"
+#include "engine/Readout.h"
+#include "engine/SpectralOrdinate.h"
+#include "engine/StaadText.h"
+#include "engine/Sweeps.h"
+
+namespace norvex::cli {
+
+// The options' texts are the lists' own, so they always convert, and the engine's own
+// table always reads back as pairs.
+std::string OutputText(const Options& options)
+{
+    static_cast<void>(ReadParameters(options.selection));
+    if (options.periods.empty()) {
+        const std::string table = TableText(TableSweep(Parameters));
+        return options.format == TableFormat::Staad ? StaadFileFromPage(table).value() : table;
+    }
+    std::string text;
+    for (double period : options.periods)
+        text += ReadoutText(period, SpectralOrdinate(period, Parameters)) + "\n";
+    return text;
+}
+
+} // namespace norvex::cli
