@@ -7,6 +7,7 @@
 #include "ui/chart/SpectrumChartView.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -103,6 +104,54 @@ void BM_ReadoutFloor(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ReadoutFloor)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// A megabyte of table lines, as a user might paste a long table from elsewhere.
+QString MegabyteOfTableLines()
+{
+    const QString line = QStringLiteral("0.000    0.250\n");
+    QString text;
+    text.reserve(1 << 20);
+    while (text.size() + line.size() <= (1 << 20))
+        text += line;
+    return text;
+}
+
+// Pasted over the whole page, as Ctrl+A then Ctrl+V do.
+void PasteOver(QPlainTextEdit& page)
+{
+    page.selectAll();
+    page.paste();
+    QCoreApplication::sendPostedEvents();
+}
+
+// The megabyte pasted on the window's text page, shown.
+void BM_PasteMegabyte(benchmark::State& state)
+{
+    QGuiApplication::clipboard()->setText(MegabyteOfTableLines());
+    TForm1 form;
+    form.show();
+    form.PageControl1->setCurrentWidget(form.TabSheet2);
+    if (!QTest::qWaitForWindowExposed(&form))
+        state.SkipWithError("window not exposed");
+    for (auto _ : state)
+        PasteOver(*form.Memo1);
+}
+BENCHMARK(BM_PasteMegabyte)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The same paste on a bare shown page of the same size and wrapping.
+void BM_PasteFloor(benchmark::State& state)
+{
+    QGuiApplication::clipboard()->setText(MegabyteOfTableLines());
+    QPlainTextEdit page;
+    page.resize(205, 241);
+    page.setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    page.show();
+    if (!QTest::qWaitForWindowExposed(&page))
+        state.SkipWithError("page not exposed");
+    for (auto _ : state)
+        PasteOver(page);
+}
+BENCHMARK(BM_PasteFloor)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
 
