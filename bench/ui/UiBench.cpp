@@ -7,6 +7,8 @@
 #include "ui/chart/SpectrumChartView.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -104,6 +106,69 @@ void BM_ReadoutFloor(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ReadoutFloor)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Megabytes of table lines, as a user might paste a long table from elsewhere.
+QString TableLines(qsizetype megabytes)
+{
+    const QString line = QStringLiteral("0.000    0.250\n");
+    const qsizetype size = megabytes << 20;
+    QString text;
+    text.reserve(size);
+    while (text.size() + line.size() <= size)
+        text += line;
+    return text;
+}
+
+// The process's resident memory, in megabytes.
+double ResidentMegabytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> pages = statm.readAll().split(' ');
+    return pages.size() > 1 ? pages[1].toDouble() * 4096 / (1 << 20) : 0;
+}
+
+// Pasted over the whole page, as Ctrl+A then Ctrl+V do.
+void PasteOver(QPlainTextEdit& page)
+{
+    page.selectAll();
+    page.paste();
+    QCoreApplication::sendPostedEvents();
+}
+
+// Pasting `megabytes` of table lines over the shown page, with the resident memory it
+// added once done: it should grow with the text, not many times over.
+void MeasurePaste(benchmark::State& state, QWidget& window, QPlainTextEdit& page)
+{
+    const double before = ResidentMegabytes();
+    QGuiApplication::clipboard()->setText(TableLines(state.range(0)));
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        state.SkipWithError("window not exposed");
+    for (auto _ : state)
+        PasteOver(page);
+    state.counters["MB_added"] = ResidentMegabytes() - before;
+}
+
+// On the window's text page.
+void BM_Paste(benchmark::State& state)
+{
+    TForm1 form;
+    form.PageControl1->setCurrentWidget(form.TabSheet2);
+    MeasurePaste(state, form, *form.Memo1);
+}
+BENCHMARK(BM_Paste)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// On a bare page of the same size and wrapping.
+void BM_PasteFloor(benchmark::State& state)
+{
+    QPlainTextEdit page;
+    page.resize(205, 241);
+    page.setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    MeasurePaste(state, page, page);
+}
+BENCHMARK(BM_PasteFloor)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
 

@@ -17,7 +17,7 @@ struct FrenchText {
     const char* french;
 };
 
-// Texts of Qt's file dialogs that Qt's French catalogue does not translate.
+// Texts of Qt's file and print dialogs that Qt's French catalogue does not translate.
 constexpr std::array MissingTexts{
     FrenchText{"QAbstractFileIconProvider", "Folder", "Dossier"},
     FrenchText{"QAbstractFileIconProvider", "File Folder", "Dossier de fichiers"},
@@ -25,6 +25,10 @@ constexpr std::array MissingTexts{
     FrenchText{"QAbstractFileIconProvider", "File", "Fichier"},
     FrenchText{"QAbstractFileIconProvider", "Shortcut", "Raccourci"},
     FrenchText{"QAbstractFileIconProvider", "Unknown", "Inconnu"},
+    FrenchText{"QPrintPropertiesDialog", "Printer Properties", "Propriétés de l'imprimante"},
+    FrenchText{"QPrintPropertiesWidget", "Advanced", "Avancé"},
+    FrenchText{"QPPDOptionsModel", "Name", "Nom"},
+    FrenchText{"QPPDOptionsModel", "Value", "Valeur"},
 };
 
 // The program's own catalogue, looked up before Qt's: it answers only for its texts.
