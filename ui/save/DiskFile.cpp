@@ -3,6 +3,9 @@
 #include <QFile>
 
 #include <cerrno>
+#include <map>
+#include <optional>
+#include <string>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -69,6 +72,52 @@ unsigned long LinkCount(int descriptor)
 {
     struct stat status {};
     return ::fstat(descriptor, &status) == 0 ? static_cast<unsigned long>(status.st_nlink) : 0;
+}
+
+using Attributes = std::map<std::string, std::string>;
+
+// Every extended attribute of the file, access lists included; none where the file system
+// has none.
+std::optional<Attributes> ExtendedAttributes(int descriptor)
+{
+    const ssize_t listSize = ::flistxattr(descriptor, nullptr, 0);
+    if (listSize < 0)
+        return errno == ENOTSUP ? std::optional<Attributes>(Attributes{}) : std::nullopt;
+    std::string names(size_t(listSize), '\0');
+    if (::flistxattr(descriptor, names.data(), names.size()) != listSize)
+        return std::nullopt;
+    Attributes attributes;
+    for (size_t at = 0; at < names.size(); at = names.find('\0', at) + 1) {
+        const std::string name = names.c_str() + at;
+        const ssize_t valueSize = ::fgetxattr(descriptor, name.c_str(), nullptr, 0);
+        if (valueSize < 0)
+            return std::nullopt;
+        std::string value(size_t(valueSize), '\0');
+        if (::fgetxattr(descriptor, name.c_str(), value.data(), value.size()) != valueSize)
+            return std::nullopt;
+        attributes[name] = value;
+    }
+    return attributes;
+}
+
+bool CopyAccess(int from, int to)
+{
+    struct stat status {};
+    const std::optional<Attributes> wanted = ExtendedAttributes(from);
+    const std::optional<Attributes> had = ExtendedAttributes(to);
+    if (::fstat(from, &status) != 0 || !wanted || !had)
+        return false;
+    for (const auto& [name, value] : *had)
+        if (!wanted->count(name) && ::fremovexattr(to, name.c_str()) != 0)
+            return false;
+    for (const auto& [name, value] : *wanted)
+        if (::fsetxattr(to, name.c_str(), value.data(), value.size(), 0) != 0)
+            return false;
+    // After the access list: setting a list rewrites the group bits of the mode.
+    if (::fchmod(to, status.st_mode & 07777) != 0)
+        return false;
+    struct stat copied {};
+    return ::fstat(to, &copied) == 0 && copied.st_mode == status.st_mode && ExtendedAttributes(to) == wanted;
 }
 #endif
 
@@ -147,6 +196,16 @@ DiskFile::Identity DiskFile::Identify() const
     if (::fstat(descriptor, &status) != 0)
         return {};
     return {LinkCount(descriptor), static_cast<unsigned>(status.st_uid), static_cast<unsigned>(status.st_gid)};
+}
+
+bool DiskFile::TakeAccessOf(const DiskFile& old)
+{
+#ifdef _WIN32
+    Q_UNUSED(old) // an NTFS access list is not copied
+    return false;
+#else
+    return CopyAccess(old.descriptor, descriptor);
+#endif
 }
 
 bool HasAccessControlList(const QString& path)

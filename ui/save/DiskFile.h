@@ -37,6 +37,11 @@ public:
     };
     Identity Identify() const;
 
+    // Gives this new file the mode, access list and extended attributes of `old` (a
+    // folder's default access list gives a new file entries of its own). Whether they are
+    // now exactly the same.
+    bool TakeAccessOf(const DiskFile& old);
+
 private:
     int descriptor = -1;
     std::error_code openError;

@@ -1,6 +1,7 @@
 #include "ui/save/SafeSave.h"
 
 #include "ui/save/DiskFile.h"
+#include "ui/save/FileAccess.h"
 #include "ui/save/SystemReason.h"
 
 #include <QDir>
@@ -44,9 +45,12 @@ std::optional<QString> SpecialFileReason(const QString& fileName)
     }
 }
 
-// Why the target cannot be replaced, found before anything is written. The write bits
-// are read from the file itself: access() lets an administrator write anywhere, and a
-// file its owner marked read-only must stay as it is.
+QString ReadOnlyReason()
+{
+    return QStringLiteral("Le fichier est en lecture seule");
+}
+
+// Why the target cannot be replaced, found before anything is written.
 std::optional<QString> ObstacleReason(const QString& fileName)
 {
     const QFileInfo target(fileName);
@@ -54,9 +58,18 @@ std::optional<QString> ObstacleReason(const QString& fileName)
         return QStringLiteral("Le dossier n'existe pas");
     if (std::optional<QString> special = SpecialFileReason(fileName))
         return special;
-    if (target.exists() && (!target.isWritable() || !target.permissions().testFlag(QFileDevice::WriteOwner)))
-        return QStringLiteral("Le fichier est en lecture seule");
-    return std::nullopt;
+    if (!target.exists())
+        return std::nullopt;
+    const WriteAccess access = WriteAccessTo(fileName);
+    switch (access.verdict) {
+    case WriteAccess::Verdict::Allowed:
+        return std::nullopt;
+    case WriteAccess::Verdict::ReadOnlyFile:
+        return ReadOnlyReason();
+    case WriteAccess::Verdict::Refused:
+        break;
+    }
+    return SystemReason(access.error);
 }
 
 // The file a chain of symbolic links ends at, existing or not.
@@ -104,20 +117,22 @@ std::optional<QString> CreateFile(const QString& fileName, const QString& target
     return std::nullopt;
 }
 
-// Renaming a new file over the old one gives a file with the saver's owner and group, no
-// other links and no access list (the mode is copied): the same file only when the old
-// had these.
-bool RenameKeepsIdentity(const DiskFile::Identity& old, const DiskFile::Identity& fresh, const QString& target)
+// Renaming a new file over the old one gives a file with the saver's owner and group and
+// no other links: the same file only when the old had these, had no access list, and the
+// new one could be given the old one's mode and extended attributes exactly.
+bool RenameKeepsIdentity(const DiskFile& old, DiskFile& fresh, const QString& target)
 {
-    return old.links == 1 && old.owner == fresh.owner && old.group == fresh.group && !HasAccessControlList(target);
+    const DiskFile::Identity was = old.Identify();
+    const DiskFile::Identity is = fresh.Identify();
+    return was.links == 1 && was.owner == is.owner && was.group == is.group && !HasAccessControlList(target)
+        && fresh.TakeAccessOf(old);
 }
 
 std::optional<QString> ReplaceByRename(const QString& fileName, const QString& target, NewFile& fresh,
                                        const QByteArray& bytes)
 {
     std::error_code error;
-    fs::permissions(PathOf(fresh.path), fs::status(PathOf(target)).permissions(), error);
-    if (!error && !fresh.file->Rewrite(bytes)) {
+    if (!fresh.file->Rewrite(bytes)) {
         fresh.file.reset();
         fs::rename(PathOf(fresh.path), PathOf(target), error);
         if (!error)
@@ -163,15 +178,22 @@ std::optional<QString> RewriteInPlace(const QString& fileName, DiskFile& old, co
     return WriteErrorMessage();
 }
 
+// A file another program writes to is refused, as the exclusive opening refuses it on
+// Windows: a rename would send that program's later writes to a file without a name, and
+// a rewrite in place would mix its writes with ours.
 std::optional<QString> ReplaceFile(const QString& fileName, const QString& target, const QByteArray& bytes)
 {
+    const OtherWriters writers = OtherWritersOf(target);
+    if (writers == OtherWriters::Some)
+        return CannotCreateMessage(fileName, QStringLiteral("Le fichier est ouvert dans un autre programme"));
     DiskFile old(target, DiskFile::Mode::ReadWrite);
     if (const std::error_code error = old.OpenError())
         return CannotCreateMessage(fileName, SystemReason(error));
     NewFile fresh = CreateUniqueFile(QFileInfo(target).absolutePath(), QStringLiteral(".norvex-"),
                                      DiskFile::Mode::CreateNew);
     if (fresh.file) {
-        if (RenameKeepsIdentity(old.Identify(), fresh.file->Identify(), target))
+        // Where other writers cannot be ruled out, the file keeps its inode.
+        if (writers == OtherWriters::None && RenameKeepsIdentity(old, *fresh.file, target))
             return ReplaceByRename(fileName, target, fresh, bytes);
         fresh.file.reset();
         QFile::remove(fresh.path);

@@ -1,0 +1,75 @@
+#include "ui/save/FileAccess.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace norvex {
+
+#ifdef _WIN32
+WriteAccess WriteAccessTo(const QString& path)
+{
+    if (QFileInfo(path).isWritable())
+        return {};
+    return {WriteAccess::Verdict::ReadOnlyFile, {}};
+}
+
+// The exclusive open does it on Windows: a file open elsewhere cannot be opened so.
+OtherWriters OtherWritersOf(const QString&)
+{
+    return OtherWriters::Unknown;
+}
+#else
+WriteAccess WriteAccessTo(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status {};
+    if (::stat(name.constData(), &status) != 0)
+        return {WriteAccess::Verdict::Refused, {errno, std::generic_category()}};
+    if (::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0) {
+        const int error = errno;
+        if (error == EACCES && status.st_uid == ::geteuid())
+            return {WriteAccess::Verdict::ReadOnlyFile, {}};
+        return {WriteAccess::Verdict::Refused, {error, std::generic_category()}};
+    }
+    // Only an administrator may write a file without any write bit: its owner marked it
+    // read-only, and it stays so.
+    if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return {WriteAccess::Verdict::ReadOnlyFile, {}};
+    return {};
+}
+
+#ifdef __linux__
+// A read lease is refused while any other descriptor has the file open for writing. It
+// is given back at once: our own opening for writing would otherwise break it.
+OtherWriters OtherWritersOf(const QString& path)
+{
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor < 0)
+        return OtherWriters::Unknown;
+    const bool leased = ::fcntl(descriptor, F_SETLEASE, F_RDLCK) == 0;
+    const int error = errno;
+    if (leased)
+        ::fcntl(descriptor, F_SETLEASE, F_UNLCK);
+    ::close(descriptor);
+    if (leased)
+        return OtherWriters::None;
+    // Anything but EAGAIN (not the file's owner, a file system without leases) says nothing.
+    return error == EAGAIN ? OtherWriters::Some : OtherWriters::Unknown;
+}
+#else
+OtherWriters OtherWritersOf(const QString&)
+{
+    return OtherWriters::Unknown;
+}
+#endif
+#endif
+
+} // namespace norvex
