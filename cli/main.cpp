@@ -1,6 +1,6 @@
 // norvex-table: the window's table and readout, for scripts and batch work.
 #include "cli/Options.h"
-#include "cli/SystemReason.h"
+#include "system/SystemReason.h"
 
 #include "engine/Parameters.h"
 #include "engine/Readout.h"
@@ -67,7 +67,7 @@ int main(int argc, char** argv)
     const std::string text = options.help ? norvex::cli::HelpText() : Output(options);
     if (const int error = WriteAll(text)) {
         std::fprintf(stderr, "norvex-table: écriture impossible sur la sortie standard : %s\n",
-                     norvex::cli::SystemReason(error).c_str());
+                     norvex::SystemReason(error).c_str());
         return 1;
     }
     return 0;

@@ -3,7 +3,10 @@
 #include "support/ScriptedDialogs.h"
 
 #include "ui/Norvex.h"
+#include "ui/chart/ChartExport.h"
 #include "ui/chart/ChartImageDialogs.h"
+#include "ui/chart/SpectrumChartView.h"
+#include "ui/note/NoteOutput.h"
 #include "ui/table/SaveTable.h"
 #include "ui/table/TableSaveDialogs.h"
 
@@ -31,7 +34,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QByteArray OldBytes = "0.000    0.250\r\nancien\r\n";
-const QString WriteError = u"ShowError Erreur d'écriture dans le flux."_s;
+// The specified sentence, then the system's reason.
+const QString DiskFullError = u"ShowError Erreur d'écriture dans le flux. Aucun espace disponible sur le périphérique."_s;
 
 QString CannotCreate(const QString& path, const QString& reason)
 {
@@ -261,7 +265,39 @@ private slots:
         WriteFileBytes(target, OldBytes);
         if (fillFirst)
             FillDisk(Path("disk/filler"));
-        SaveAndExpectFailure(target, QString(textSize, u'7'), WriteError, OldBytes);
+        SaveAndExpectFailure(target, QString(textSize, u'7'), DiskFullError, OldBytes);
+    }
+
+    // The picture and the note meet a full disk with the same words as the table.
+    void fullDiskForEverySave_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("table") << u"table.txt"_s;
+        QTest::newRow("picture") << u"spectre.png"_s;
+        QTest::newRow("note") << u"note.pdf"_s;
+    }
+
+    void fullDiskForEverySave()
+    {
+        QFETCH(QString, name);
+        QVERIFY(QDir(folder.path()).mkdir("disk"));
+        const SmallDisk disk(Path("disk"));
+        if (!disk.mounted)
+            QSKIP("mounting a small tmpfs is not permitted here");
+        const QString target = Path("disk/" + name);
+        WriteFileBytes(target, OldBytes);
+        FillDisk(Path("disk/filler"));
+        TForm1 form;
+        ScriptedDialogs dialogs(target);
+        if (name.endsWith(u".txt"_s))
+            SaveTable(QString(1000, u'7'), dialogs);
+        else if (name.endsWith(u".png"_s))
+            SaveChartImage(*form.Chart1->spectrumChart(), dialogs);
+        else
+            SaveNote(dialogs, form.Note(), *form.Chart1->spectrumChart());
+        QCOMPARE(dialogs.calls, (QStringList{u"AskFileName"_s, u"ConfirmOverwrite "_s + target, DiskFullError}));
+        QCOMPARE(ReadBytes(target), OldBytes);
+        QCOMPARE(FolderEntries(Path("disk")), (QStringList{u"filler"_s, name}));
     }
 
     // EFBIG from a file size limit, in a child process that ignores SIGXFSZ: the same
@@ -286,7 +322,8 @@ private slots:
                             QStringLiteral(SAVE_UNDER_LIMIT), target, QString::number(textSize)});
         QVERIFY(child.waitForFinished(30000));
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()).trimmed(), u"Erreur d'écriture dans le flux."_s);
+        QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()).trimmed(),
+                 u"Erreur d'écriture dans le flux. Fichier trop volumineux."_s);
         QCOMPARE(ReadBytes(target), OldBytes);
         QCOMPARE(FolderEntries(folder.path()), QStringList{"table.txt"});
     }
@@ -547,7 +584,7 @@ private slots:
         QVERIFY(Run(u"chown"_s, {u"nobody:nogroup"_s, target}));
         FillDisk(Path("disk/filler"));
         const QString identity = Identity(target);
-        SaveAndExpectFailure(target, QString(200 * 1024, u'7'), WriteError, OldBytes);
+        SaveAndExpectFailure(target, QString(200 * 1024, u'7'), DiskFullError, OldBytes);
         QCOMPARE(Identity(target), identity);
         QCOMPARE(CopiesLeft(), QStringList{});
     }
@@ -558,8 +595,8 @@ private slots:
     {
         QTest::addColumn<bool>("missing");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("temporary folder full") << false << u"Aucun espace disponible sur le périphérique"_s;
-        QTest::newRow("temporary folder missing") << true << u"Aucun fichier ou dossier de ce type"_s;
+        QTest::newRow("temporary folder full") << false << u"aucun espace disponible sur le périphérique"_s;
+        QTest::newRow("temporary folder missing") << true << u"aucun fichier ou dossier de ce type"_s;
     }
 
     void noCopyNoRewrite()

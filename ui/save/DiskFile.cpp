@@ -121,11 +121,6 @@ bool CopyAccess(int from, int to)
 }
 #endif
 
-std::error_code LastError()
-{
-    return {errno, std::generic_category()};
-}
-
 int OpenFlags(DiskFile::Mode mode)
 {
     switch (mode) {
@@ -146,7 +141,7 @@ DiskFile::DiskFile(const QString& path, Mode mode)
 {
     descriptor = OpenDescriptor(path, OpenFlags(mode), mode == Mode::CreatePrivate);
     if (descriptor < 0)
-        openError = LastError();
+        openError = SystemError::Last();
 }
 
 DiskFile::~DiskFile()
@@ -155,7 +150,7 @@ DiskFile::~DiskFile()
         ::close(descriptor);
 }
 
-std::error_code DiskFile::ReadAll(QByteArray& bytes)
+SystemError DiskFile::ReadAll(QByteArray& bytes)
 {
     bytes.clear();
     char block[65536];
@@ -164,30 +159,30 @@ std::error_code DiskFile::ReadAll(QByteArray& bytes)
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            return LastError();
+            return SystemError::Last();
         if (got == 0)
-            return {};
+            return SystemError::None();
         bytes.append(block, got);
     }
 }
 
-std::error_code DiskFile::Rewrite(const QByteArray& bytes)
+SystemError DiskFile::Rewrite(const QByteArray& bytes)
 {
     if (TruncateToEmpty(descriptor) != 0 || ::lseek(descriptor, 0, SEEK_SET) != 0)
-        return LastError();
+        return SystemError::Last();
     qsizetype done = 0;
     while (done < bytes.size()) {
         const ssize_t written = ::write(descriptor, bytes.constData() + done, size_t(bytes.size() - done));
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0)
-            return written < 0 ? LastError() : std::make_error_code(std::errc::io_error);
+            return written < 0 ? SystemError::Last() : SystemError(EIO);
         done += written;
     }
     // A full disk may only show when the data is flushed to it.
     if (SyncToDisk(descriptor) != 0)
-        return LastError();
-    return {};
+        return SystemError::Last();
+    return SystemError::None();
 }
 
 DiskFile::Identity DiskFile::Identify() const

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "ui/save/SystemError.h"
+
 #include <QByteArray>
 #include <QString>
-
-#include <system_error>
 
 namespace norvex {
 
@@ -23,12 +23,12 @@ public:
     DiskFile(const DiskFile&) = delete;
     DiskFile& operator=(const DiskFile&) = delete;
 
-    // Why opening failed; no error when the file is open.
-    std::error_code OpenError() const { return openError; }
+    // Why opening failed; none when the file is open.
+    SystemError OpenError() const { return openError; }
 
-    std::error_code ReadAll(QByteArray& bytes);
+    SystemError ReadAll(QByteArray& bytes);
     // Puts `bytes` in place of the whole content and waits until they are on disk.
-    std::error_code Rewrite(const QByteArray& bytes);
+    SystemError Rewrite(const QByteArray& bytes);
 
     struct Identity {
         unsigned long links = 0;
@@ -44,7 +44,7 @@ public:
 
 private:
     int descriptor = -1;
-    std::error_code openError;
+    SystemError openError;
 };
 
 // Whether the file carries an access control list beyond its mode bits.

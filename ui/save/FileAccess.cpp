@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 
 #include <cerrno>
 
@@ -21,6 +22,13 @@ WriteAccess WriteAccessTo(const QString& path)
     return {WriteAccess::Verdict::ReadOnlyFile, {}};
 }
 
+// Windows tells a folder's access list only to the attempt.
+bool MayCreateFilesIn(const QString& folder)
+{
+    QTemporaryFile probe(folder + QStringLiteral("/norvex-XXXXXX.tmp"));
+    return QFileInfo(folder).isDir() && probe.open();
+}
+
 // The exclusive open does it on Windows: a file open elsewhere cannot be opened so.
 OtherWriters OtherWritersOf(const QString&)
 {
@@ -32,18 +40,24 @@ WriteAccess WriteAccessTo(const QString& path)
     const QByteArray name = QFile::encodeName(path);
     struct stat status {};
     if (::stat(name.constData(), &status) != 0)
-        return {WriteAccess::Verdict::Refused, {errno, std::generic_category()}};
+        return {WriteAccess::Verdict::Refused, SystemError::Last()};
     if (::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0) {
         const int error = errno;
         if (error == EACCES && status.st_uid == ::geteuid())
             return {WriteAccess::Verdict::ReadOnlyFile, {}};
-        return {WriteAccess::Verdict::Refused, {error, std::generic_category()}};
+        return {WriteAccess::Verdict::Refused, SystemError(error)};
     }
     // Only an administrator may write a file without any write bit: its owner marked it
     // read-only, and it stays so.
     if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
         return {WriteAccess::Verdict::ReadOnlyFile, {}};
     return {};
+}
+
+bool MayCreateFilesIn(const QString& folder)
+{
+    return QFileInfo(folder).isDir()
+        && ::faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
 #ifdef __linux__

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "ui/save/SystemError.h"
 
-#include <system_error>
+#include <QString>
 
 namespace norvex {
 
@@ -15,9 +15,12 @@ struct WriteAccess {
         Refused, // someone else's file, or the system's refusal in `error`
     };
     Verdict verdict = Verdict::Allowed;
-    std::error_code error;
+    SystemError error;
 };
 WriteAccess WriteAccessTo(const QString& path);
+
+// Whether this process may create files in `folder`.
+bool MayCreateFilesIn(const QString& folder);
 
 // Whether another program holds the file open for writing. Where the system cannot tell,
 // the answer is Unknown.
