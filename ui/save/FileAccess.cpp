@@ -29,6 +29,11 @@ bool MayCreateFilesIn(const QString& folder)
     return QFileInfo(folder).isDir() && probe.open();
 }
 
+long LongestNameIn(const QString&)
+{
+    return 255;
+}
+
 // The exclusive open does it on Windows: a file open elsewhere cannot be opened so.
 OtherWriters OtherWritersOf(const QString&)
 {
@@ -58,6 +63,12 @@ bool MayCreateFilesIn(const QString& folder)
 {
     return QFileInfo(folder).isDir()
         && ::faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
+long LongestNameIn(const QString& folder)
+{
+    const long longest = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
+    return longest > 0 ? longest : 0;
 }
 
 #ifdef __linux__

@@ -22,6 +22,9 @@ WriteAccess WriteAccessTo(const QString& path);
 // Whether this process may create files in `folder`.
 bool MayCreateFilesIn(const QString& folder);
 
+// The longest file name, in bytes, that the file system of `folder` takes; 0 when unknown.
+long LongestNameIn(const QString& folder);
+
 // Whether another program holds the file open for writing. Where the system cannot tell,
 // the answer is Unknown.
 enum class OtherWriters { None, Some, Unknown };
