@@ -2,7 +2,7 @@
 #include "cli/CommandLine.h"
 #include "cli/Options.h"
 #include "cli/OutputText.h"
-#include "cli/SystemReason.h"
+#include "system/SystemReason.h"
 
 #include "engine/Tables.h"
 
@@ -47,7 +47,7 @@ int main(int argc, char** argv)
     const std::string text = options.help ? norvex::cli::HelpText() : norvex::cli::OutputText(options);
     if (const int error = WriteAll(text)) {
         std::fprintf(stderr, "norvex-table: écriture impossible sur la sortie standard : %s\n",
-                     norvex::cli::SystemReason(error).c_str());
+                     norvex::SystemReason(error).c_str());
         return 1;
     }
     return 0;

@@ -169,7 +169,7 @@ elseif(CHECK STREQUAL "write_failures")
     # The reason comes in French whatever the locale, after the one-line message.
     execute_process(COMMAND ${NORVEX_TABLE} OUTPUT_FILE /dev/full ERROR_VARIABLE error RESULT_VARIABLE status)
     expect_equal("${status}" "1" "exit status on a full device")
-    expect_equal("${error}" "norvex-table: écriture impossible sur la sortie standard : plus de place sur le périphérique\n" "full device")
+    expect_equal("${error}" "norvex-table: écriture impossible sur la sortie standard : aucun espace disponible sur le périphérique\n" "full device")
     execute_process(COMMAND sh -c "exec \"$0\" --help >&-" ${NORVEX_TABLE} ERROR_VARIABLE error RESULT_VARIABLE status)
     expect_equal("${status}" "1" "exit status with stdout closed")
     expect_equal("${error}" "norvex-table: écriture impossible sur la sortie standard : la sortie standard est fermée\n" "closed stdout")

@@ -2,9 +2,9 @@
 // vector page, that printing gives the same page, and that it is saved like every file.
 #include "support/ShownWindow.h"
 #include "support/OverwriteAnswers.h"
-#include "support/SaveAsTyping.h"
 #include "support/ModalScript.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TypeFileName.h"
 
 #include "ui/Norvex.h"
 #include "ui/chart/SpectrumChart.h"
@@ -293,7 +293,7 @@ private slots:
         QCOMPARE(dialog->nameFilters(), QStringList{u"PDF (*.pdf)"_s});
         dialog->setDirectory(folder.path());
         ModalScript script;
-        script.Then<QFileDialog>(TypeName(typed));
+        script.Then<QFileDialog>(TypeFileName(typed));
         QCOMPARE(screen.AskFileName(), folder.filePath(chosen));
         QCOMPARE(script.unexpected, QStringList{});
     }

@@ -3,7 +3,10 @@
 #include "support/ScriptedDialogs.h"
 
 #include "ui/Norvex.h"
+#include "ui/chart/ChartExport.h"
 #include "ui/chart/ChartImageDialogs.h"
+#include "ui/chart/SpectrumChartView.h"
+#include "ui/note/NoteOutput.h"
 #include "ui/table/SaveTable.h"
 #include "ui/table/TableSaveDialogs.h"
 
@@ -22,13 +25,17 @@
 #include <filesystem>
 #include <thread>
 
+#include <sys/xattr.h>
+#include <unistd.h>
+
 using namespace norvex;
 using namespace Qt::StringLiterals;
 
 namespace {
 
 const QByteArray OldBytes = "0.000    0.250\r\nancien\r\n";
-const QString WriteError = u"ShowError Erreur d'écriture dans le flux."_s;
+// The specified sentence, then the system's reason.
+const QString DiskFullError = u"ShowError Erreur d'écriture dans le flux. Aucun espace disponible sur le périphérique."_s;
 
 QString CannotCreate(const QString& path, const QString& reason)
 {
@@ -85,6 +92,29 @@ QString Identity(const QString& path)
     return identity;
 }
 
+// Who may do what with the file: owner, group, mode, access list and extended attributes.
+QString Access(const QString& path)
+{
+    QProcess stat;
+    stat.start(u"stat"_s, {u"-c"_s, u"%U %G %a"_s, path});
+    stat.waitForFinished();
+    QProcess acl;
+    acl.start(u"getfacl"_s, {u"-c"_s, path});
+    acl.waitForFinished();
+    QString access = QString::fromUtf8(stat.readAllStandardOutput() + acl.readAllStandardOutput());
+    const QByteArray name = QFile::encodeName(path);
+    QByteArray names(4096, '\0');
+    names.resize(std::max<ssize_t>(0, ::listxattr(name.constData(), names.data(), names.size())));
+    for (const QByteArray& attribute : names.split('\0')) {
+        if (!attribute.startsWith("user."))
+            continue;
+        QByteArray value(4096, '\0');
+        value.resize(std::max<ssize_t>(0, ::getxattr(name.constData(), attribute.constData(), value.data(), value.size())));
+        access += QString::fromUtf8(attribute + '=' + value + '\n');
+    }
+    return access;
+}
+
 // Ends the test program when the test has not finished within 30 s: a hang would
 // otherwise never report.
 class Watchdog {
@@ -127,6 +157,26 @@ class SaveFailuresTest : public QObject {
 
     QTemporaryDir folder;
     QString Path(const QString& name) const { return folder.filePath(name); }
+
+    // Lets other users reach the test's folder (but not write in it).
+    void OpenFolderToOthers()
+    {
+        if (QStandardPaths::findExecutable(u"setpriv"_s).isEmpty() || ::geteuid() != 0)
+            QSKIP("saving as another user needs setpriv and the administrator");
+        QVERIFY(Run(u"chmod"_s, {u"0755"_s, folder.path()}));
+    }
+
+    // Saves 1000 bytes to `target` in a process of user nobody, group nogroup, and gives
+    // what it would show.
+    QString SaveAsNobody(const QString& target)
+    {
+        QProcess child;
+        child.start(u"setpriv"_s, {u"--reuid=nobody"_s, u"--regid=nogroup"_s, u"--clear-groups"_s,
+                                   QStringLiteral(SAVE_UNDER_LIMIT), target, u"1000"_s});
+        if (!child.waitForFinished(30000))
+            return u"<no answer>"_s;
+        return QString::fromUtf8(child.readAllStandardOutput()).trimmed();
+    }
 
     // Saves `pageText` over the file `name`, answering "&Oui", and checks the error shown,
     // the old bytes and what the folder holds afterwards.
@@ -215,7 +265,39 @@ private slots:
         WriteFileBytes(target, OldBytes);
         if (fillFirst)
             FillDisk(Path("disk/filler"));
-        SaveAndExpectFailure(target, QString(textSize, u'7'), WriteError, OldBytes);
+        SaveAndExpectFailure(target, QString(textSize, u'7'), DiskFullError, OldBytes);
+    }
+
+    // The picture and the note meet a full disk with the same words as the table.
+    void fullDiskForEverySave_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("table") << u"table.txt"_s;
+        QTest::newRow("picture") << u"spectre.png"_s;
+        QTest::newRow("note") << u"note.pdf"_s;
+    }
+
+    void fullDiskForEverySave()
+    {
+        QFETCH(QString, name);
+        QVERIFY(QDir(folder.path()).mkdir("disk"));
+        const SmallDisk disk(Path("disk"));
+        if (!disk.mounted)
+            QSKIP("mounting a small tmpfs is not permitted here");
+        const QString target = Path("disk/" + name);
+        WriteFileBytes(target, OldBytes);
+        FillDisk(Path("disk/filler"));
+        TForm1 form;
+        ScriptedDialogs dialogs(target);
+        if (name.endsWith(u".txt"_s))
+            SaveTable(QString(1000, u'7'), dialogs);
+        else if (name.endsWith(u".png"_s))
+            SaveChartImage(*form.Chart1->spectrumChart(), dialogs);
+        else
+            SaveNote(dialogs, form.Note(), *form.Chart1->spectrumChart());
+        QCOMPARE(dialogs.calls, (QStringList{u"AskFileName"_s, u"ConfirmOverwrite "_s + target, DiskFullError}));
+        QCOMPARE(ReadBytes(target), OldBytes);
+        QCOMPARE(FolderEntries(Path("disk")), (QStringList{u"filler"_s, name}));
     }
 
     // EFBIG from a file size limit, in a child process that ignores SIGXFSZ: the same
@@ -240,7 +322,8 @@ private slots:
                             QStringLiteral(SAVE_UNDER_LIMIT), target, QString::number(textSize)});
         QVERIFY(child.waitForFinished(30000));
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()).trimmed(), u"Erreur d'écriture dans le flux."_s);
+        QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()).trimmed(),
+                 u"Erreur d'écriture dans le flux. Fichier trop volumineux."_s);
         QCOMPARE(ReadBytes(target), OldBytes);
         QCOMPARE(FolderEntries(folder.path()), QStringList{"table.txt"});
     }
@@ -373,23 +456,120 @@ private slots:
     // A user who may write the file but not its folder saves in place.
     void writableFileInReadOnlyFolder()
     {
-        if (QStandardPaths::findExecutable(u"setpriv"_s).isEmpty())
-            QSKIP("setpriv is needed to save as another user");
-        QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                                         | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
-                                                         | QFile::ExeOther));
+        OpenFolderToOthers();
         const QString target = Path("table.txt");
         WriteFileBytes(target, OldBytes);
         QVERIFY(Run(u"chown"_s, {u"nobody:nogroup"_s, target}));
         const QString identity = Identity(target);
-        QProcess child;
-        child.start(u"setpriv"_s, {u"--reuid=nobody"_s, u"--regid=nogroup"_s, u"--clear-groups"_s,
-                                   QStringLiteral(SAVE_UNDER_LIMIT), target, u"1000"_s});
-        QVERIFY(child.waitForFinished(30000));
-        QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()).trimmed(), u"OK"_s);
+        QCOMPARE(SaveAsNobody(target), u"OK"_s);
         QCOMPARE(ReadBytes(target), QByteArray(1000, '7'));
         QCOMPARE(Identity(target), identity);
         QCOMPARE(FolderEntries(folder.path()), QStringList{"table.txt"});
+    }
+
+    // What the saving user may do decides, not the owner's write bit: a file writable
+    // through its group or its access list is saved; someone else's file is a permission
+    // refused, the user's own read-only file is read-only.
+    void writeAccessOfTheSavingUser_data()
+    {
+        QTest::addColumn<QString>("owner");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("acl");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("writable through its group") << u"root:nogroup"_s << u"0464"_s << QString() << QString();
+        QTest::newRow("writable through its access list")
+            << u"root:root"_s << u"0444"_s << u"u::r,u:nobody:rw,m::rw"_s << QString();
+        QTest::newRow("someone else's file") << u"root:root"_s << u"0644"_s << QString()
+                                             << u"Autorisation refusée"_s;
+        QTest::newRow("own read-only file") << u"nobody:nogroup"_s << u"0444"_s << QString()
+                                            << u"Le fichier est en lecture seule"_s;
+    }
+
+    void writeAccessOfTheSavingUser()
+    {
+        QFETCH(QString, owner);
+        QFETCH(QString, mode);
+        QFETCH(QString, acl);
+        QFETCH(QString, reason);
+        OpenFolderToOthers();
+        const QString target = Path("table.txt");
+        WriteFileBytes(target, OldBytes);
+        QVERIFY(Run(u"chown"_s, {owner, target}));
+        QVERIFY(Run(u"chmod"_s, {mode, target}));
+        if (!acl.isEmpty() && !Run(u"setfacl"_s, {u"-m"_s, acl, target}))
+            QSKIP("no access control lists here");
+        const QString identity = Identity(target);
+        const QString shown = SaveAsNobody(target);
+        if (reason.isEmpty()) {
+            QCOMPARE(shown, u"OK"_s);
+            QCOMPARE(ReadBytes(target), QByteArray(1000, '7'));
+        } else {
+            QCOMPARE(shown, CannotCreate(target, reason).mid(u"ShowError "_s.size()));
+            QCOMPARE(ReadBytes(target), OldBytes);
+        }
+        QCOMPARE(Identity(target), identity);
+        QCOMPARE(FolderEntries(folder.path()), QStringList{"table.txt"});
+    }
+
+    // A folder's default access list is not passed on to the file a save replaces: it
+    // keeps its owner, group, mode, access list ("none" included) and user attributes.
+    void accessKeptUnderADefaultAccessList_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QByteArray>("attribute");
+        QTest::newRow("no access list") << u"0600"_s << QByteArray();
+        QTest::newRow("readable by all") << u"0644"_s << QByteArray();
+        QTest::newRow("user attribute") << u"0640"_s << QByteArray("user.norvex.auteur");
+    }
+
+    void accessKeptUnderADefaultAccessList()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QByteArray, attribute);
+        const QString target = Path("table.txt");
+        WriteFileBytes(target, OldBytes);
+        QVERIFY(Run(u"chmod"_s, {mode, target}));
+        if (!Run(u"setfacl"_s, {u"-d"_s, u"-m"_s, u"u:nobody:rw,g:nogroup:rw,o::rw"_s, folder.path()}))
+            QSKIP("no access control lists here");
+        if (!attribute.isEmpty()
+            && ::setxattr(QFile::encodeName(target).constData(), attribute.constData(), "ingénieur", 10, 0) != 0)
+            QSKIP("no user attributes here");
+        const QString access = Access(target);
+        ScriptedDialogs dialogs(target);
+        SaveTable(u"nouveau\n"_s, dialogs);
+        QCOMPARE(dialogs.calls, (QStringList{u"AskFileName"_s, u"ConfirmOverwrite "_s + target}));
+        QCOMPARE(ReadBytes(target), QByteArray("nouveau\r\n"));
+        QCOMPARE(Access(target), access);
+        QCOMPARE(FolderEntries(folder.path()), QStringList{"table.txt"});
+    }
+
+    // A file another program is writing to is refused, and that program's later writes
+    // still reach it.
+    void fileOpenForWritingElsewhere()
+    {
+        const QString target = Path("table.txt");
+        WriteFileBytes(target, OldBytes);
+        QProcess writer;
+        writer.start(u"sh"_s, {u"-c"_s, u"exec 3>>\"$0\"; echo ouvert; read line; echo \"$line\" >&3"_s, target});
+        QVERIFY(writer.waitForReadyRead(10000));
+        QCOMPARE(writer.readAllStandardOutput(), QByteArray("ouvert\n"));
+        SaveAndExpectFailure(target, u"nouveau\n"_s,
+                             CannotCreate(target, u"Le fichier est ouvert dans un autre programme"_s), OldBytes);
+        writer.write("plus tard\n");
+        writer.closeWriteChannel();
+        QVERIFY(writer.waitForFinished(10000));
+        QCOMPARE(ReadBytes(target), OldBytes + "plus tard\n");
+    }
+
+    // Once the other program has closed it, the same file is saved.
+    void fileClosedElsewhereIsSaved()
+    {
+        const QString target = Path("table.txt");
+        WriteFileBytes(target, OldBytes);
+        QCOMPARE(QProcess::execute(u"sh"_s, {u"-c"_s, u"exec 3>>\"$0\"; exec 3>&-"_s, target}), 0);
+        ScriptedDialogs dialogs(target);
+        SaveTable(u"nouveau\n"_s, dialogs);
+        QCOMPARE(ReadBytes(target), QByteArray("nouveau\r\n"));
     }
 
     // The in-place rewrite fails on a full disk: the old bytes come back from the copy.
@@ -404,7 +584,7 @@ private slots:
         QVERIFY(Run(u"chown"_s, {u"nobody:nogroup"_s, target}));
         FillDisk(Path("disk/filler"));
         const QString identity = Identity(target);
-        SaveAndExpectFailure(target, QString(200 * 1024, u'7'), WriteError, OldBytes);
+        SaveAndExpectFailure(target, QString(200 * 1024, u'7'), DiskFullError, OldBytes);
         QCOMPARE(Identity(target), identity);
         QCOMPARE(CopiesLeft(), QStringList{});
     }
@@ -415,8 +595,8 @@ private slots:
     {
         QTest::addColumn<bool>("missing");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("temporary folder full") << false << u"Aucun espace disponible sur le périphérique"_s;
-        QTest::newRow("temporary folder missing") << true << u"Aucun fichier ou dossier de ce type"_s;
+        QTest::newRow("temporary folder full") << false << u"aucun espace disponible sur le périphérique"_s;
+        QTest::newRow("temporary folder missing") << true << u"aucun fichier ou dossier de ce type"_s;
     }
 
     void noCopyNoRewrite()

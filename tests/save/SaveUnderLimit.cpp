@@ -10,7 +10,7 @@ int main(int argc, char** argv)
     if (argc != 3)
         return 2;
     const QByteArray bytes(std::atoi(argv[2]), '7');
-    const std::optional<QString> error = norvex::SaveFileSafely(QString::fromLocal8Bit(argv[1]), bytes);
-    std::puts(error ? error->toUtf8().constData() : "OK");
+    const norvex::Outcome<> saved = norvex::SaveFileSafely(QString::fromLocal8Bit(argv[1]), bytes);
+    std::puts(saved.failed() ? saved.message().toUtf8().constData() : "OK");
     return 0;
 }

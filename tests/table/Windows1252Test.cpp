@@ -90,8 +90,9 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, refusal);
         const FileBytes file = FileBytesFromPage(pageText);
-        QCOMPARE(file.refusal, refusal);
-        QCOMPARE(file.bytes, bytes);
+        QCOMPARE(file.message(), refusal);
+        QCOMPARE(file.failed(), !refusal.isEmpty());
+        QCOMPARE(file.value(), bytes);
     }
 
     void pageTextFromTable()

@@ -2,9 +2,9 @@
 // without the pointer marker and with the zoom as shown, and saved as safely as the table.
 #include "support/ShownWindow.h"
 #include "support/OverwriteAnswers.h"
-#include "support/SaveAsTyping.h"
 #include "support/ModalScript.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TypeFileName.h"
 
 #include "ui/chart/ChartImageDialogs.h"
 #include "support/GraphPoints.h"
@@ -302,7 +302,7 @@ private slots:
         ModalScript script;
         script.Then<QFileDialog>([&](QFileDialog* shown) {
             shown->selectNameFilter(filter);
-            TypeName(typed)(shown);
+            TypeFileName(typed)(shown);
         });
         QCOMPARE(screen.AskFileName(), folder.filePath(chosen));
         QCOMPARE(script.unexpected, QStringList{});

@@ -3,6 +3,9 @@
 #include <QFile>
 
 #include <cerrno>
+#include <map>
+#include <optional>
+#include <string>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -70,12 +73,53 @@ unsigned long LinkCount(int descriptor)
     struct stat status {};
     return ::fstat(descriptor, &status) == 0 ? static_cast<unsigned long>(status.st_nlink) : 0;
 }
-#endif
 
-std::error_code LastError()
+using Attributes = std::map<std::string, std::string>;
+
+// Every extended attribute of the file, access lists included; none where the file system
+// has none.
+std::optional<Attributes> ExtendedAttributes(int descriptor)
 {
-    return {errno, std::generic_category()};
+    const ssize_t listSize = ::flistxattr(descriptor, nullptr, 0);
+    if (listSize < 0)
+        return errno == ENOTSUP ? std::optional<Attributes>(Attributes{}) : std::nullopt;
+    std::string names(size_t(listSize), '\0');
+    if (::flistxattr(descriptor, names.data(), names.size()) != listSize)
+        return std::nullopt;
+    Attributes attributes;
+    for (size_t at = 0; at < names.size(); at = names.find('\0', at) + 1) {
+        const std::string name = names.c_str() + at;
+        const ssize_t valueSize = ::fgetxattr(descriptor, name.c_str(), nullptr, 0);
+        if (valueSize < 0)
+            return std::nullopt;
+        std::string value(size_t(valueSize), '\0');
+        if (::fgetxattr(descriptor, name.c_str(), value.data(), value.size()) != valueSize)
+            return std::nullopt;
+        attributes[name] = value;
+    }
+    return attributes;
 }
+
+bool CopyAccess(int from, int to)
+{
+    struct stat status {};
+    const std::optional<Attributes> wanted = ExtendedAttributes(from);
+    const std::optional<Attributes> had = ExtendedAttributes(to);
+    if (::fstat(from, &status) != 0 || !wanted || !had)
+        return false;
+    for (const auto& [name, value] : *had)
+        if (!wanted->count(name) && ::fremovexattr(to, name.c_str()) != 0)
+            return false;
+    for (const auto& [name, value] : *wanted)
+        if (::fsetxattr(to, name.c_str(), value.data(), value.size(), 0) != 0)
+            return false;
+    // After the access list: setting a list rewrites the group bits of the mode.
+    if (::fchmod(to, status.st_mode & 07777) != 0)
+        return false;
+    struct stat copied {};
+    return ::fstat(to, &copied) == 0 && copied.st_mode == status.st_mode && ExtendedAttributes(to) == wanted;
+}
+#endif
 
 int OpenFlags(DiskFile::Mode mode)
 {
@@ -97,7 +141,7 @@ DiskFile::DiskFile(const QString& path, Mode mode)
 {
     descriptor = OpenDescriptor(path, OpenFlags(mode), mode == Mode::CreatePrivate);
     if (descriptor < 0)
-        openError = LastError();
+        openError = SystemError::Last();
 }
 
 DiskFile::~DiskFile()
@@ -106,7 +150,7 @@ DiskFile::~DiskFile()
         ::close(descriptor);
 }
 
-std::error_code DiskFile::ReadAll(QByteArray& bytes)
+SystemError DiskFile::ReadAll(QByteArray& bytes)
 {
     bytes.clear();
     char block[65536];
@@ -115,30 +159,30 @@ std::error_code DiskFile::ReadAll(QByteArray& bytes)
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            return LastError();
+            return SystemError::Last();
         if (got == 0)
-            return {};
+            return SystemError::None();
         bytes.append(block, got);
     }
 }
 
-std::error_code DiskFile::Rewrite(const QByteArray& bytes)
+SystemError DiskFile::Rewrite(const QByteArray& bytes)
 {
     if (TruncateToEmpty(descriptor) != 0 || ::lseek(descriptor, 0, SEEK_SET) != 0)
-        return LastError();
+        return SystemError::Last();
     qsizetype done = 0;
     while (done < bytes.size()) {
         const ssize_t written = ::write(descriptor, bytes.constData() + done, size_t(bytes.size() - done));
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0)
-            return written < 0 ? LastError() : std::make_error_code(std::errc::io_error);
+            return written < 0 ? SystemError::Last() : SystemError(EIO);
         done += written;
     }
     // A full disk may only show when the data is flushed to it.
     if (SyncToDisk(descriptor) != 0)
-        return LastError();
-    return {};
+        return SystemError::Last();
+    return SystemError::None();
 }
 
 DiskFile::Identity DiskFile::Identify() const
@@ -147,6 +191,16 @@ DiskFile::Identity DiskFile::Identify() const
     if (::fstat(descriptor, &status) != 0)
         return {};
     return {LinkCount(descriptor), static_cast<unsigned>(status.st_uid), static_cast<unsigned>(status.st_gid)};
+}
+
+bool DiskFile::TakeAccessOf(const DiskFile& old)
+{
+#ifdef _WIN32
+    Q_UNUSED(old) // an NTFS access list is not copied
+    return false;
+#else
+    return CopyAccess(old.descriptor, descriptor);
+#endif
 }
 
 bool HasAccessControlList(const QString& path)

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "ui/save/SystemError.h"
+
 #include <QByteArray>
 #include <QString>
-
-#include <system_error>
 
 namespace norvex {
 
@@ -23,12 +23,12 @@ public:
     DiskFile(const DiskFile&) = delete;
     DiskFile& operator=(const DiskFile&) = delete;
 
-    // Why opening failed; no error when the file is open.
-    std::error_code OpenError() const { return openError; }
+    // Why opening failed; none when the file is open.
+    SystemError OpenError() const { return openError; }
 
-    std::error_code ReadAll(QByteArray& bytes);
+    SystemError ReadAll(QByteArray& bytes);
     // Puts `bytes` in place of the whole content and waits until they are on disk.
-    std::error_code Rewrite(const QByteArray& bytes);
+    SystemError Rewrite(const QByteArray& bytes);
 
     struct Identity {
         unsigned long links = 0;
@@ -37,9 +37,14 @@ public:
     };
     Identity Identify() const;
 
+    // Gives this new file the mode, access list and extended attributes of `old` (a
+    // folder's default access list gives a new file entries of its own). Whether they are
+    // now exactly the same.
+    bool TakeAccessOf(const DiskFile& old);
+
 private:
     int descriptor = -1;
-    std::error_code openError;
+    SystemError openError;
 };
 
 // Whether the file carries an access control list beyond its mode bits.

@@ -1,12 +1,13 @@
 #include "ui/save/SafeSave.h"
 
 #include "ui/save/DiskFile.h"
-#include "ui/save/SystemReason.h"
+#include "ui/save/FileAccess.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <cerrno>
 #include <filesystem>
 #include <memory>
 
@@ -20,43 +21,77 @@ fs::path PathOf(const QString& fileName)
     return fs::path(fileName.toStdU16String());
 }
 
-QString CannotCreateMessage(const QString& fileName, QString reason)
+SystemError ErrorOf(const std::error_code& error)
 {
-    if (reason.endsWith(u'.'))
-        reason.chop(1);
-    return QStringLiteral("Impossible de créer le fichier \"%1\". %2.").arg(QDir::toNativeSeparators(fileName), reason);
+    return SystemError(error.default_error_condition().value());
 }
 
-std::optional<QString> SpecialFileReason(const QString& fileName)
+// A reason written to follow a colon, made to start a sentence.
+QString Sentence(QString reason)
+{
+    if (!reason.isEmpty())
+        reason[0] = reason[0].toUpper();
+    return reason;
+}
+
+Outcome<> CannotCreate(const QString& fileName, const QString& reason)
+{
+    return Outcome<>::Failed(QStringLiteral("Impossible de créer le fichier \"%1\". %2.")
+                                 .arg(QDir::toNativeSeparators(fileName), Sentence(reason)));
+}
+
+Outcome<> CannotCreate(const QString& fileName, SystemError error)
+{
+    return CannotCreate(fileName, error.Reason());
+}
+
+Outcome<> WriteFailed(SystemError error)
+{
+    return Outcome<>::Failed(WriteErrorMessage(error));
+}
+
+Outcome<> CheckSpecialFile(const QString& fileName)
 {
     std::error_code error;
     const fs::file_status status = fs::status(PathOf(fileName), error);
     switch (status.type()) {
     case fs::file_type::not_found:
     case fs::file_type::regular:
-        return std::nullopt;
+        return Outcome<>::Done();
     case fs::file_type::directory:
-        return SystemReason(std::make_error_code(std::errc::is_a_directory));
+        return CannotCreate(fileName, SystemError(EISDIR));
     default:
         if (error)
-            return SystemReason(error);
-        return QStringLiteral("Ce n'est pas un fichier ordinaire");
+            return CannotCreate(fileName, ErrorOf(error));
+        return CannotCreate(fileName, QStringLiteral("Ce n'est pas un fichier ordinaire"));
     }
 }
 
-// Why the target cannot be replaced, found before anything is written. The write bits
-// are read from the file itself: access() lets an administrator write anywhere, and a
-// file its owner marked read-only must stay as it is.
-std::optional<QString> ObstacleReason(const QString& fileName)
+Outcome<> CheckWriteAccess(const QString& fileName)
+{
+    const WriteAccess access = WriteAccessTo(fileName);
+    switch (access.verdict) {
+    case WriteAccess::Verdict::Allowed:
+        return Outcome<>::Done();
+    case WriteAccess::Verdict::ReadOnlyFile:
+        return CannotCreate(fileName, QStringLiteral("Le fichier est en lecture seule"));
+    case WriteAccess::Verdict::Refused:
+        break;
+    }
+    return CannotCreate(fileName, access.error);
+}
+
+// Why the target cannot be replaced, found before anything is written.
+Outcome<> CheckObstacles(const QString& fileName)
 {
     const QFileInfo target(fileName);
     if (!target.absoluteDir().exists())
-        return QStringLiteral("Le dossier n'existe pas");
-    if (std::optional<QString> special = SpecialFileReason(fileName))
+        return CannotCreate(fileName, QStringLiteral("Le dossier n'existe pas"));
+    if (Outcome<> special = CheckSpecialFile(fileName); special.failed())
         return special;
-    if (target.exists() && (!target.isWritable() || !target.permissions().testFlag(QFileDevice::WriteOwner)))
-        return QStringLiteral("Le fichier est en lecture seule");
-    return std::nullopt;
+    if (!target.exists())
+        return Outcome<>::Done();
+    return CheckWriteAccess(fileName);
 }
 
 // The file a chain of symbolic links ends at, existing or not.
@@ -71,7 +106,7 @@ QString FinalTarget(const QString& fileName)
 struct NewFile {
     QString path;
     std::unique_ptr<DiskFile> file;
-    std::error_code error;
+    SystemError error;
 };
 
 // A new file in `folder` under a short name of our own, which fits wherever the target's
@@ -84,94 +119,104 @@ NewFile CreateUniqueFile(const QString& folder, const QString& prefix, DiskFile:
             prefix + QString::number(QRandomGenerator::global()->generate(), 36) + QStringLiteral(".tmp"));
         created.file = std::make_unique<DiskFile>(created.path, mode);
         created.error = created.file->OpenError();
-        if (created.error != std::errc::file_exists)
+        if (created.error.number() != EEXIST)
             break;
     }
-    if (created.error)
+    if (created.error.failed())
         created.file.reset();
     return created;
 }
 
-std::optional<QString> CreateFile(const QString& fileName, const QString& target, const QByteArray& bytes)
+Outcome<> CreateFile(const QString& fileName, const QString& target, const QByteArray& bytes)
 {
     DiskFile file(target, DiskFile::Mode::CreateNew);
-    if (const std::error_code error = file.OpenError())
-        return CannotCreateMessage(fileName, SystemReason(error));
-    if (file.Rewrite(bytes)) {
+    if (const SystemError error = file.OpenError(); error.failed())
+        return CannotCreate(fileName, error);
+    if (const SystemError error = file.Rewrite(bytes); error.failed()) {
         QFile::remove(target);
-        return WriteErrorMessage();
+        return WriteFailed(error);
     }
-    return std::nullopt;
+    return Outcome<>::Done();
 }
 
-// Renaming a new file over the old one gives a file with the saver's owner and group, no
-// other links and no access list (the mode is copied): the same file only when the old
-// had these.
-bool RenameKeepsIdentity(const DiskFile::Identity& old, const DiskFile::Identity& fresh, const QString& target)
+// Renaming a new file over the old one gives a file with the saver's owner and group and
+// no other links: the same file only when the old had these, had no access list, and the
+// new one could be given the old one's mode and extended attributes exactly.
+bool RenameKeepsIdentity(const DiskFile& old, DiskFile& fresh, const QString& target)
 {
-    return old.links == 1 && old.owner == fresh.owner && old.group == fresh.group && !HasAccessControlList(target);
+    const DiskFile::Identity was = old.Identify();
+    const DiskFile::Identity is = fresh.Identify();
+    return was.links == 1 && was.owner == is.owner && was.group == is.group && !HasAccessControlList(target)
+        && fresh.TakeAccessOf(old);
 }
 
-std::optional<QString> ReplaceByRename(const QString& fileName, const QString& target, NewFile& fresh,
-                                       const QByteArray& bytes)
+Outcome<> ReplaceByRename(const QString& fileName, const QString& target, NewFile& fresh, const QByteArray& bytes)
 {
-    std::error_code error;
-    fs::permissions(PathOf(fresh.path), fs::status(PathOf(target)).permissions(), error);
-    if (!error && !fresh.file->Rewrite(bytes)) {
-        fresh.file.reset();
-        fs::rename(PathOf(fresh.path), PathOf(target), error);
-        if (!error)
-            return std::nullopt;
-        QFile::remove(fresh.path);
-        return CannotCreateMessage(fileName, SystemReason(error));
-    }
+    const SystemError writeError = fresh.file->Rewrite(bytes);
     fresh.file.reset();
+    if (writeError.failed()) {
+        QFile::remove(fresh.path);
+        return WriteFailed(writeError);
+    }
+    std::error_code renameError;
+    fs::rename(PathOf(fresh.path), PathOf(target), renameError);
+    if (!renameError)
+        return Outcome<>::Done();
     QFile::remove(fresh.path);
-    return WriteErrorMessage();
+    return CannotCreate(fileName, ErrorOf(renameError));
 }
 
 // The old bytes are copied first, to the system's temporary folder where only their owner
 // may read them, so that they survive even a crash halfway through the rewrite.
-std::optional<QString> RewriteInPlace(const QString& fileName, DiskFile& old, const QByteArray& bytes)
+Outcome<> RewriteInPlace(const QString& fileName, DiskFile& old, const QByteArray& bytes)
 {
     QByteArray oldBytes;
-    if (const std::error_code error = old.ReadAll(oldBytes))
-        return CannotCreateMessage(fileName, SystemReason(error));
+    if (const SystemError error = old.ReadAll(oldBytes); error.failed())
+        return CannotCreate(fileName, error);
     // An unusable TMPDIR gives an empty path, which would put the copy in the working folder.
     const QString copies = QDir::tempPath();
     NewFile copy;
     if (copies.isEmpty())
-        copy.error = std::make_error_code(std::errc::no_such_file_or_directory);
+        copy.error = SystemError(ENOENT);
     else
         copy = CreateUniqueFile(copies, QStringLiteral("norvex-copie-"), DiskFile::Mode::CreatePrivate);
-    std::error_code error = copy.error ? copy.error : copy.file->Rewrite(oldBytes);
+    const SystemError copyError = copy.error.failed() ? copy.error : copy.file->Rewrite(oldBytes);
     copy.file.reset();
-    if (error) {
+    if (copyError.failed()) {
         if (!copy.path.isEmpty())
             QFile::remove(copy.path);
-        return CannotCreateMessage(fileName, QStringLiteral("Aucune copie de l'ancien contenu n'a pu être faite : %1")
-                                                 .arg(SystemReason(error)));
+        return CannotCreate(fileName, QStringLiteral("Aucune copie de l'ancien contenu n'a pu être faite : %1")
+                                          .arg(copyError.Reason()));
     }
-    if (!old.Rewrite(bytes)) {
+    const SystemError writeError = old.Rewrite(bytes);
+    if (!writeError.failed()) {
         QFile::remove(copy.path);
-        return std::nullopt;
+        return Outcome<>::Done();
     }
-    if (old.Rewrite(oldBytes))
-        return WriteErrorMessage() + QStringLiteral(" L'ancien contenu est gardé dans \"%1\".")
-                                         .arg(QDir::toNativeSeparators(copy.path));
+    if (old.Rewrite(oldBytes).failed())
+        return Outcome<>::Failed(WriteErrorMessage(writeError)
+                                 + QStringLiteral(" L'ancien contenu est gardé dans \"%1\".")
+                                       .arg(QDir::toNativeSeparators(copy.path)));
     QFile::remove(copy.path);
-    return WriteErrorMessage();
+    return WriteFailed(writeError);
 }
 
-std::optional<QString> ReplaceFile(const QString& fileName, const QString& target, const QByteArray& bytes)
+// A file another program writes to is refused, as the exclusive opening refuses it on
+// Windows: a rename would send that program's later writes to a file without a name, and
+// a rewrite in place would mix its writes with ours.
+Outcome<> ReplaceFile(const QString& fileName, const QString& target, const QByteArray& bytes)
 {
+    const OtherWriters writers = OtherWritersOf(target);
+    if (writers == OtherWriters::Some)
+        return CannotCreate(fileName, QStringLiteral("Le fichier est ouvert dans un autre programme"));
     DiskFile old(target, DiskFile::Mode::ReadWrite);
-    if (const std::error_code error = old.OpenError())
-        return CannotCreateMessage(fileName, SystemReason(error));
+    if (const SystemError error = old.OpenError(); error.failed())
+        return CannotCreate(fileName, error);
     NewFile fresh = CreateUniqueFile(QFileInfo(target).absolutePath(), QStringLiteral(".norvex-"),
                                      DiskFile::Mode::CreateNew);
     if (fresh.file) {
-        if (RenameKeepsIdentity(old.Identify(), fresh.file->Identify(), target))
+        // Where other writers cannot be ruled out, the file keeps its inode.
+        if (writers == OtherWriters::None && RenameKeepsIdentity(old, *fresh.file, target))
             return ReplaceByRename(fileName, target, fresh, bytes);
         fresh.file.reset();
         QFile::remove(fresh.path);
@@ -181,22 +226,23 @@ std::optional<QString> ReplaceFile(const QString& fileName, const QString& targe
 
 } // namespace
 
-std::optional<QString> TargetRefusal(const QString& fileName)
+Outcome<> CheckTarget(const QString& fileName)
 {
-    if (std::optional<QString> reason = SpecialFileReason(fileName))
-        return CannotCreateMessage(fileName, *reason);
-    return std::nullopt;
+    return CheckSpecialFile(fileName);
 }
 
-QString WriteErrorMessage()
+QString WriteErrorMessage(SystemError error)
 {
-    return QStringLiteral("Erreur d'écriture dans le flux.");
+    const QString sentence = QStringLiteral("Erreur d'écriture dans le flux.");
+    if (!error.failed())
+        return sentence;
+    return sentence + u' ' + Sentence(error.Reason()) + u'.';
 }
 
-std::optional<QString> SaveFileSafely(const QString& fileName, const QByteArray& bytes)
+Outcome<> SaveFileSafely(const QString& fileName, const QByteArray& bytes)
 {
-    if (const std::optional<QString> reason = ObstacleReason(fileName))
-        return CannotCreateMessage(fileName, *reason);
+    if (Outcome<> obstacle = CheckObstacles(fileName); obstacle.failed())
+        return obstacle;
     const QString target = FinalTarget(fileName);
     if (!QFileInfo::exists(target))
         return CreateFile(fileName, target, bytes);

@@ -8,7 +8,7 @@ namespace norvex {
 
 FileBytes DrawnFileBytes(const QByteArray& drawn)
 {
-    return drawn.isEmpty() ? FileBytes{{}, WriteErrorMessage()} : FileBytes{drawn, {}};
+    return drawn.isEmpty() ? FileBytes::Failed(WriteErrorMessage()) : FileBytes(drawn);
 }
 
 void SaveFile(SaveDialogs& dialogs, const FileBytesFor& bytesFor)
@@ -16,19 +16,19 @@ void SaveFile(SaveDialogs& dialogs, const FileBytesFor& bytesFor)
     const QString fileName = dialogs.AskFileName();
     if (fileName.isEmpty())
         return;
-    if (const std::optional<QString> refusal = TargetRefusal(fileName)) {
-        dialogs.ShowError(*refusal);
+    if (const Outcome<> target = CheckTarget(fileName); target.failed()) {
+        dialogs.ShowError(target.message());
         return;
     }
     if (QFileInfo(fileName).isFile() && dialogs.ConfirmOverwrite(fileName) != OverwriteAnswer::Yes)
         return;
     const FileBytes file = bytesFor(fileName);
-    if (!file.refusal.isEmpty()) {
-        dialogs.ShowError(file.refusal);
+    if (file.failed()) {
+        dialogs.ShowError(file.message());
         return;
     }
-    if (const std::optional<QString> error = SaveFileSafely(fileName, file.bytes))
-        dialogs.ShowError(*error);
+    if (const Outcome<> saved = SaveFileSafely(fileName, file.value()); saved.failed())
+        dialogs.ShowError(saved.message());
 }
 
 } // namespace norvex

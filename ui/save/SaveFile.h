@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/save/Outcome.h"
 #include "ui/save/SaveDialogs.h"
 
 #include <QByteArray>
@@ -10,10 +11,7 @@
 namespace norvex {
 
 // What a save writes, or why it cannot.
-struct FileBytes {
-    QByteArray bytes;
-    QString refusal; // empty when the bytes are ready to write
-};
+using FileBytes = Outcome<QByteArray>;
 
 // A drawing's bytes (a picture, a PDF): none means the drawing could not be written.
 FileBytes DrawnFileBytes(const QByteArray& drawn);

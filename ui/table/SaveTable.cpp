@@ -9,8 +9,8 @@ void SaveTable(const QString& pageText, SaveDialogs& dialogs, TableFormat format
 {
     // Refused before any question: no file name can make such a text savable.
     const FileBytes file = FileBytesFromPage(pageText, format);
-    if (!file.refusal.isEmpty()) {
-        dialogs.ShowError(file.refusal);
+    if (file.failed()) {
+        dialogs.ShowError(file.message());
         return;
     }
     SaveFile(dialogs, [&file](const QString&) { return file; });

@@ -49,13 +49,13 @@ FileBytes FileBytesFromPage(QStringView pageText, TableFormat format)
         // Plain ASCII once the page has been read as numbers.
         const Result<std::string> staad = StaadFileFromPage(pageText.toUtf8().toStdString());
         if (!staad.ok())
-            return {{}, QString::fromStdString(staad.message())};
-        return {QByteArray::fromStdString(staad.value()), {}};
+            return FileBytes::Failed(QString::fromStdString(staad.message()));
+        return FileBytes(QByteArray::fromStdString(staad.value()));
     }
     Windows1252Text encoded = EncodeWindows1252(pageText);
     if (!encoded.ok())
-        return {{}, UnencodableMessage(pageText, encoded.unencodableAt)};
-    return {WithCrLf(encoded.bytes), {}};
+        return FileBytes::Failed(UnencodableMessage(pageText, encoded.unencodableAt));
+    return FileBytes(WithCrLf(encoded.bytes));
 }
 
 } // namespace norvex

@@ -6,9 +6,8 @@
 
 #include <functional>
 
-// For a ModalScript: types `name` into the save-as dialog's file name field, as the user
-// does, and presses Enter.
-inline std::function<void(QFileDialog*)> TypeName(const QString& name)
+// Types `name` into a save-as dialog's file name field and presses Enter, as a user does.
+inline std::function<void(QFileDialog*)> TypeFileName(const QString& name)
 {
     return [name](QFileDialog* dialog) {
         auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));

@@ -1,0 +1,100 @@
+#include "ui/save/FileAccess.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <cerrno>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace norvex {
+
+#ifdef _WIN32
+WriteAccess WriteAccessTo(const QString& path)
+{
+    if (QFileInfo(path).isWritable())
+        return {};
+    return {WriteAccess::Verdict::ReadOnlyFile, {}};
+}
+
+// Windows tells a folder's access list only to the attempt.
+bool MayCreateFilesIn(const QString& folder)
+{
+    QTemporaryFile probe(folder + QStringLiteral("/norvex-XXXXXX.tmp"));
+    return QFileInfo(folder).isDir() && probe.open();
+}
+
+long LongestNameIn(const QString&)
+{
+    return 255;
+}
+
+// The exclusive open does it on Windows: a file open elsewhere cannot be opened so.
+OtherWriters OtherWritersOf(const QString&)
+{
+    return OtherWriters::Unknown;
+}
+#else
+WriteAccess WriteAccessTo(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status {};
+    if (::stat(name.constData(), &status) != 0)
+        return {WriteAccess::Verdict::Refused, SystemError::Last()};
+    if (::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0) {
+        const int error = errno;
+        if (error == EACCES && status.st_uid == ::geteuid())
+            return {WriteAccess::Verdict::ReadOnlyFile, {}};
+        return {WriteAccess::Verdict::Refused, SystemError(error)};
+    }
+    // Only an administrator may write a file without any write bit: its owner marked it
+    // read-only, and it stays so.
+    if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return {WriteAccess::Verdict::ReadOnlyFile, {}};
+    return {};
+}
+
+bool MayCreateFilesIn(const QString& folder)
+{
+    return QFileInfo(folder).isDir()
+        && ::faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
+long LongestNameIn(const QString& folder)
+{
+    const long longest = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
+    return longest > 0 ? longest : 0;
+}
+
+#ifdef __linux__
+// A read lease is refused while any other descriptor has the file open for writing. It
+// is given back at once: our own opening for writing would otherwise break it.
+OtherWriters OtherWritersOf(const QString& path)
+{
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor < 0)
+        return OtherWriters::Unknown;
+    const bool leased = ::fcntl(descriptor, F_SETLEASE, F_RDLCK) == 0;
+    const int error = errno;
+    if (leased)
+        ::fcntl(descriptor, F_SETLEASE, F_UNLCK);
+    ::close(descriptor);
+    if (leased)
+        return OtherWriters::None;
+    // Anything but EAGAIN (not the file's owner, a file system without leases) says nothing.
+    return error == EAGAIN ? OtherWriters::Some : OtherWriters::Unknown;
+}
+#else
+OtherWriters OtherWritersOf(const QString&)
+{
+    return OtherWriters::Unknown;
+}
+#endif
+#endif
+
+} // namespace norvex

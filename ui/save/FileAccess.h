@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ui/save/SystemError.h"
+
+#include <QString>
+
+namespace norvex {
+
+// Whether this process may write an existing file, as the system decides it for this
+// process (its effective ids, groups and the file's access list).
+struct WriteAccess {
+    enum class Verdict {
+        Allowed,
+        ReadOnlyFile, // marked read-only: by its owner for everyone, or only its owner saves here
+        Refused, // someone else's file, or the system's refusal in `error`
+    };
+    Verdict verdict = Verdict::Allowed;
+    SystemError error;
+};
+WriteAccess WriteAccessTo(const QString& path);
+
+// Whether this process may create files in `folder`.
+bool MayCreateFilesIn(const QString& folder);
+
+// The longest file name, in bytes, that the file system of `folder` takes; 0 when unknown.
+long LongestNameIn(const QString& folder);
+
+// Whether another program holds the file open for writing. Where the system cannot tell,
+// the answer is Unknown.
+enum class OtherWriters { None, Some, Unknown };
+OtherWriters OtherWritersOf(const QString& path);
+
+} // namespace norvex
