@@ -16,8 +16,8 @@ class PageFileTest : public QObject {
     {
         const FileBytes window = FileBytesFromPage(pageText, format);
         const Result<std::string> engine = PageFileFromText(pageText.toStdString(), format);
-        QCOMPARE(QString::fromStdString(engine.message()), window.refusal);
-        QCOMPARE(QByteArray::fromStdString(engine.ok() ? engine.value() : std::string()), window.bytes);
+        QCOMPARE(QString::fromStdString(engine.message()), window.message());
+        QCOMPARE(QByteArray::fromStdString(engine.ok() ? engine.value() : std::string()), window.value());
     }
 
 private slots:
