@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Norvex needs to build, run and test, when missing.
+# Installs the Debian packages Norvex needs to build, run and test, and those named as arguments,
+# when missing.
 set -euo pipefail
 
 packages=(
@@ -11,6 +12,7 @@ packages=(
     acl
     poppler-utils
 )
+packages+=("$@") # what a caller needs besides, such as the package's checkers
 
 missing=()
 for package in "${packages[@]}"; do

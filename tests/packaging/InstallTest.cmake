@@ -8,7 +8,8 @@ if(NOT status EQUAL 0)
     message(FATAL_ERROR "cmake --install failed: ${status}")
 endif()
 
-foreach(file bin/norvex bin/norvex-table share/applications/norvex.desktop share/doc/norvex/LICENSE
+foreach(file bin/norvex bin/norvex-table share/applications/norvex.desktop share/doc/norvex/copyright
+        share/doc/norvex/changelog.gz share/man/man1/norvex.1.gz share/man/man1/norvex-table.1.gz
         share/icons/hicolor/16x16/apps/norvex.png share/icons/hicolor/48x48/apps/norvex.png
         share/icons/hicolor/256x256/apps/norvex.png)
     if(NOT EXISTS "${PREFIX}/${file}")
