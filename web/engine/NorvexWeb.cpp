@@ -6,6 +6,7 @@
 #include "engine/Parameters.h"
 #include "engine/Readout.h"
 #include "engine/ReadoutPeriod.h"
+#include "engine/SelectionLabel.h"
 #include "engine/Selections.h"
 #include "engine/SpectralOrdinate.h"
 #include "engine/SpreadsheetText.h"
@@ -36,6 +37,15 @@ template <typename Items>
 bool InRange(int index, const Items& items)
 {
     return index >= 0 && static_cast<std::size_t>(index) < items.size();
+}
+
+constexpr const char* OutOfLists = "Sélection hors des listes.";
+
+bool InLists(int zone, int group, int site, int system, int quality)
+{
+    using namespace norvex;
+    return InRange(zone, ZoneItems) && InRange(group, GroupItems) && InRange(site, SiteItems)
+        && InRange(system, SystemItems) && InRange(quality, QualityItems);
 }
 
 // The selection lists, in the order the page asks for them by number.
@@ -99,13 +109,22 @@ NORVEX_EXPORT(output_size) std::size_t OutputSize()
 NORVEX_EXPORT(recompute) int Recompute(int zone, int group, int site, int system, int quality, int step)
 {
     using namespace norvex;
-    if (!InRange(zone, ZoneItems) || !InRange(group, GroupItems) || !InRange(site, SiteItems)
-        || !InRange(system, SystemItems) || !InRange(quality, QualityItems) || !InRange(step, StepItems))
-        return Refuse("Sélection hors des listes.");
+    if (!InLists(zone, group, site, system, quality) || !InRange(step, StepItems))
+        return Refuse(OutOfLists);
     const Result<> read = ReadParameters({zone, group, site, system, QualityItems[quality], StepItems[step]});
     if (!read.ok())
         return Refuse(read.message());
     ComputeSpectrum(Parameters, spectrum);
+    return Done;
+}
+
+// A pinned curve's name in the chart's legend, from the selection by list positions.
+NORVEX_EXPORT(selection_label) int SelectionLabel(int zone, int group, int site, int system, int quality)
+{
+    using namespace norvex;
+    if (!InLists(zone, group, site, system, quality))
+        return Refuse(OutOfLists);
+    output = norvex::SelectionLabel({zone, group, site, system, QualityItems[quality], {}});
     return Done;
 }
 

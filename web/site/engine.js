@@ -68,6 +68,12 @@ class Engine {
         return { items: this.#output().split('\n').slice(0, -1), initial };
     }
 
+    // A pinned curve's name, from its selection by list positions.
+    selectionLabel({ zone, group, site, system, quality }) {
+        this.#exports.selection_label(zone, group, site, system, quality);
+        return this.#output();
+    }
+
     // The selection by list positions; { curve: Float64Array of (period, ordinate) pairs,
     // table } or { refusal }.
     recompute({ zone, group, site, system, quality, step }) {

@@ -1,5 +1,7 @@
 // The page: the window's selections, chart, readout and text page, every number from the
 // engine compiled to WebAssembly.
+import { formatAddress, readAddress, refusalNotice } from './address.js';
+import { PinStyles } from './chart-drawing.js';
 import { FileFormats, Lists, loadEngine, ReadoutKeys } from './engine.js';
 import { SpectrumChart } from './chart.js';
 
@@ -27,6 +29,10 @@ function checkedIndex(name) {
     return Number(document.querySelector(`input[name="${name}"]:checked`).value);
 }
 
+const RadioGroups = ['zone', 'group', 'site'];
+const ListBoxes = ['system', 'quality', 'infill', 'step'];
+const MaxPins = PinStyles.length;
+
 function download(bytes, fileName) {
     const url = URL.createObjectURL(new Blob([bytes], { type: 'text/plain' }));
     const link = document.createElement('a');
@@ -36,56 +42,123 @@ function download(bytes, fileName) {
     setTimeout(() => URL.revokeObjectURL(url), 0);
 }
 
+// Empty once `text` is on the clipboard, else why not, in French, naming `what`.
+async function clipboardRefusal(text, what) {
+    try {
+        await navigator.clipboard.writeText(text);
+        return '';
+    } catch {
+        return `Le presse-papiers a refusé ${what} : le navigateur n'autorise pas cette page à y écrire.`;
+    }
+}
+
 class Page {
     #engine;
     #chart;
+    #lists = {};
+    #curve = new Float64Array(0);
+    #pins = [];
     #lastPeriod = null;
 
     constructor(engine) {
         this.#engine = engine;
-        fillRadioGroup(element('zone'), 'zone', engine.list(Lists.Zone));
-        fillRadioGroup(element('group'), 'group', engine.list(Lists.Group));
-        fillRadioGroup(element('site'), 'site', engine.list(Lists.Site));
-        fillList(element('system'), engine.list(Lists.System));
-        fillList(element('quality'), engine.list(Lists.Quality));
-        fillList(element('infill'), engine.list(Lists.Infill));
-        fillList(element('step'), engine.list(Lists.Step));
+        const initial = {};
+        for (const [name, list] of Object.entries(Lists)) {
+            const key = name.toLowerCase();
+            const { items, initial: position } = engine.list(list);
+            this.#lists[key] = items;
+            initial[key] = position;
+            if (RadioGroups.includes(key))
+                fillRadioGroup(element(key), key, { items, initial: position });
+            else
+                fillList(element(key), { items, initial: position });
+        }
 
         this.#chart = new SpectrumChart(element('chart'), {
             onPeriod: (period) => this.readAt(period),
             onZoomChanged: (zoomed) => { element('undo-zoom').disabled = !zoomed; },
         });
-        for (const id of ['zone', 'group', 'site', 'system', 'quality', 'infill', 'step'])
+        for (const id of [...RadioGroups, ...ListBoxes])
             element(id).addEventListener('change', () => this.recompute());
         element('chart').addEventListener('keydown', (event) => this.#keyed(event));
         element('undo-zoom').addEventListener('click', () => this.#chart.undoZoom());
+        element('pin').addEventListener('click', () => this.pin());
+        element('unpin').addEventListener('click', () => this.#setPins([]));
         element('read-at').addEventListener('click', () => this.#askPeriod());
         element('period-form').addEventListener('submit', (event) => this.#periodTyped(event));
         element('period-cancel').addEventListener('click', () => element('period-dialog').close());
         element('save').addEventListener('click', () => this.save());
         element('copy-spreadsheet').addEventListener('click', () => this.copyForSpreadsheet());
+        element('copy-link').addEventListener('click', () => this.copyLink());
         element('about-open').addEventListener('click', () => element('about-dialog').showModal());
         for (const button of document.querySelectorAll('dialog .close'))
             button.addEventListener('click', () => button.closest('dialog').close());
+
+        const address = readAddress(this.#lists, initial, window.location.search, MaxPins);
+        this.#notify(refusalNotice(address.refused));
+        this.#choose(address.selection);
+        this.#setPins(address.pins.map((pin) => this.#pinned(pin, engine.recompute({ ...pin, step: address.selection.step }).curve)),
+                      false);
         this.recompute();
     }
 
-    // Every selection change: the curve and the table again, the readout left as it is.
+    // The controls set to a selection by list positions.
+    #choose(selection) {
+        for (const name of RadioGroups)
+            document.querySelector(`input[name="${name}"][value="${selection[name]}"]`).checked = true;
+        for (const id of ListBoxes)
+            element(id).value = String(selection[id]);
+    }
+
+    #selection() {
+        const selection = {};
+        for (const name of RadioGroups)
+            selection[name] = checkedIndex(name);
+        for (const id of ListBoxes)
+            selection[id] = Number(element(id).value);
+        return selection;
+    }
+
+    // Every selection change: the curve and the table again, the readout left as it is, and
+    // the address that reproduces them.
     recompute() {
-        const result = this.#engine.recompute({
-            zone: checkedIndex('zone'),
-            group: checkedIndex('group'),
-            site: checkedIndex('site'),
-            system: Number(element('system').value),
-            quality: Number(element('quality').value),
-            step: Number(element('step').value),
-        });
+        const selection = this.#selection();
+        const result = this.#engine.recompute(selection);
         if (result.refusal) {
             this.#tell(result.refusal);
             return;
         }
+        this.#curve = result.curve;
         this.#chart.setCurve(result.curve);
         element('table').value = result.table.replaceAll('\r\n', '\n');
+        this.#keepAddress();
+    }
+
+    #pinned(selection, curve) {
+        const { zone, group, site, system, quality } = selection;
+        const kept = { zone, group, site, system, quality };
+        return { selection: kept, curve, label: this.#engine.selectionLabel(kept) };
+    }
+
+    // The live curve kept under the next ones, as it is now.
+    pin() {
+        if (this.#pins.length < MaxPins)
+            this.#setPins([...this.#pins, this.#pinned(this.#selection(), this.#curve)]);
+    }
+
+    #setPins(pins, keepAddress = true) {
+        this.#pins = pins;
+        this.#chart.setPins(pins);
+        element('pin-names').replaceChildren(...pins.map((pin) => Object.assign(document.createElement('li'), { textContent: pin.label })));
+        element('pin').disabled = pins.length >= MaxPins;
+        element('unpin').disabled = pins.length === 0;
+        if (keepAddress)
+            this.#keepAddress();
+    }
+
+    #keepAddress() {
+        const query = formatAddress(this.#lists, this.#selection(), this.#pins.map((pin) => pin.selection));
+        window.history.replaceState(null, '', query);
     }
 
     readAt(period) {
@@ -137,16 +210,20 @@ class Page {
             this.#tell(copy.refusal);
             return;
         }
-        try {
-            await navigator.clipboard.writeText(copy.text);
-            this.#tell('');
-        } catch {
-            this.#tell("Le presse-papiers a refusé le texte : le navigateur n'autorise pas cette page à y écrire.");
-        }
+        this.#tell(await clipboardRefusal(copy.text, 'le texte'));
+    }
+
+    async copyLink() {
+        const refusal = await clipboardRefusal(window.location.href, 'le lien');
+        this.#notify(refusal || 'Lien copié : il rouvre Norvex sur ces choix et ces courbes épinglées.');
     }
 
     #tell(message) {
         element('message').textContent = message;
+    }
+
+    #notify(message) {
+        element('notice').textContent = message;
     }
 }
 

@@ -8,6 +8,7 @@ import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
 import { openBrowser } from './browser.mjs';
+import { chartBox, choose, openNorvex, readout, tableText } from './page-driving.mjs';
 import { NorvexTable, nativeReadouts, nativeTable } from './native.mjs';
 
 const ScreenshotFolder = process.env.NORVEX_WEB_SCREENSHOTS ?? 'build-web/screenshots';
@@ -23,27 +24,11 @@ before(async () => {
     });
 });
 
+const openPage = (view) => openNorvex(session, view, (page) => page.on('request', (request) => requests.push(request.url())));
+
 after(async () => {
     await session?.close();
 });
-
-async function openPage({ width = 1280, height = 800, touch = false } = {}) {
-    const page = await session.browser.newPage();
-    page.on('request', (request) => requests.push(request.url()));
-    await page.setViewport({ width, height, hasTouch: touch, isMobile: touch });
-    await page.goto(session.address, { waitUntil: 'networkidle0' });
-    await page.waitForSelector('#app:not([hidden])');
-    return page;
-}
-
-// The text area's text as the engine's table writes it.
-async function tableText(page) {
-    const text = await page.$eval('aria/Tableau', (area) => area.value);
-    return Buffer.from(text.replaceAll('\n', '\r\n'), 'latin1');
-}
-
-// Read by id: while a modal dialog is open the rest of the page leaves the accessibility tree.
-const readout = (page) => page.$eval('#readout', (field) => field.value);
 
 // Every reading the pointer leaves as it moves from one point to another, pixel by pixel,
 // recorded in the page after each move.
@@ -55,16 +40,6 @@ async function readingsAlong(page, from, to) {
     });
     await page.mouse.move(...to, { steps: Math.ceil(Math.abs(to[0] - from[0])) });
     return page.evaluate(() => window.readings);
-}
-
-async function chartBox(page) {
-    return (await page.$('aria/Graph du spectre[role="image"]')).boundingBox();
-}
-
-async function choose(page, label, itemText) {
-    const list = await page.$(`aria/${label}[role="combobox"]`);
-    const value = await list.$$eval('option', (options, text) => options.find((o) => o.text === text).value, itemText);
-    await list.select(value);
 }
 
 // Files the page downloads land in a folder of their own for each save.
