@@ -1,6 +1,7 @@
 // The engine's entry points for the page. Texts cross in two buffers of the module's
 // memory: the page writes UTF-8 into the input, the engine answers in the output. Nothing
 // here may throw: a refusal is a result, its French message in the output.
+#include "engine/NoteText.h"
 #include "engine/PageFile.h"
 #include "engine/PagePairs.h"
 #include "engine/Parameters.h"
@@ -13,6 +14,7 @@
 #include "engine/Sweeps.h"
 #include "engine/Tables.h"
 
+#include <cmath>
 #include <cstddef>
 #include <string>
 
@@ -190,6 +192,46 @@ NORVEX_EXPORT(file_bytes) int FileBytes(int format)
     if (!file.ok())
         return Refuse(file.message());
     output = std::move(file).value();
+    return Done;
+}
+
+// The calculation note's texts for the selection's words and the parameters of the last
+// recompute, one record a line: its kind, then its fields, each after a tab. A NaN period
+// for nothing read out yet.
+NORVEX_EXPORT(note_text) int NoteText(int zone, int group, int site, int system, int infill, double readoutPeriod)
+{
+    using namespace norvex;
+    if (!InRange(zone, ZoneItems) || !InRange(group, GroupItems) || !InRange(site, SiteItems)
+        || !InRange(system, SystemItems) || !InRange(infill, InfillItems))
+        return Refuse(OutOfLists);
+    output.clear();
+    const auto record = [](std::string_view kind, auto... fields) {
+        output += kind;
+        ((output += '\t', output += fields), ...);
+        output += '\n';
+    };
+    const SpectrumParameters& p = Parameters;
+    record("title", NoteTitle);
+    record("program", NoteProgramLine);
+    record("subtitle", NoteSubtitle);
+    record("heading", NoteSelectionHeading);
+    for (const LabelledText& line : SelectionLines({zone, group, site, system, infill}, p))
+        record("selection", line.label, line.text);
+    record("heading", NoteValuesHeading);
+    for (const NoteValue& value : DerivedValues(p))
+        record("value", value.symbol, value.value, value.meaning);
+    record("heading", NoteRangesHeading);
+    for (const NoteRange& range : FormulaRanges(p))
+        record("range", range.periods, range.formula);
+    record("chart", NoteChartCaption);
+    const std::string readout = ReadoutLine(std::isnan(readoutPeriod) ? std::nullopt : std::optional(readoutPeriod), p);
+    if (!readout.empty())
+        record("readout", NoteReadoutCaption, readout);
+    record("heading", NoteTableHeading);
+    record("columns", NoteTableColumnCaption);
+    for (const std::string& line : NoteTableLines(p))
+        record("line", line);
+    record("footnote", NoteTableFootnote("Enregistrer"));
     return Done;
 }
 

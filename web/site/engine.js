@@ -74,6 +74,14 @@ class Engine {
         return this.#output();
     }
 
+    // The calculation note's texts for the selection by list positions, the numbers those of
+    // the last recompute: [kind, ...fields] records, in the note's order. `readoutPeriod`
+    // null for nothing read out yet.
+    noteRecords({ zone, group, site, system, infill }, readoutPeriod) {
+        this.#exports.note_text(zone, group, site, system, infill, readoutPeriod ?? NaN);
+        return this.#output().split('\n').slice(0, -1).map((line) => line.split('\t'));
+    }
+
     // The selection by list positions; { curve: Float64Array of (period, ordinate) pairs,
     // table } or { refusal }.
     recompute({ zone, group, site, system, quality, step }) {

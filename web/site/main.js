@@ -4,6 +4,8 @@ import { formatAddress, readAddress, refusalNotice } from './address.js';
 import { PinStyles } from './chart-drawing.js';
 import { FileFormats, Lists, loadEngine, ReadoutKeys } from './engine.js';
 import { SpectrumChart } from './chart.js';
+import { writeNote } from './note.js';
+import { keepOffline } from './offline.js';
 
 const element = (id) => document.getElementById(id);
 
@@ -90,12 +92,17 @@ class Page {
         element('save').addEventListener('click', () => this.save());
         element('copy-spreadsheet').addEventListener('click', () => this.copyForSpreadsheet());
         element('copy-link').addEventListener('click', () => this.copyLink());
+        element('note-open').addEventListener('click', () => this.openNote());
+        element('note-print').addEventListener('click', () => window.print());
+        element('note-close').addEventListener('click', () => this.#closeNote());
+        // Printed from the browser's own menu as well: the note for the choices of the moment.
+        window.addEventListener('beforeprint', () => this.#writeNote());
         element('about-open').addEventListener('click', () => element('about-dialog').showModal());
         for (const button of document.querySelectorAll('dialog .close'))
             button.addEventListener('click', () => button.closest('dialog').close());
 
         const address = readAddress(this.#lists, initial, window.location.search, MaxPins);
-        this.#notify(refusalNotice(address.refused));
+        this.notify(refusalNotice(address.refused));
         this.#choose(address.selection);
         this.#setPins(address.pins.map((pin) => this.#pinned(pin, engine.recompute({ ...pin, step: address.selection.step }).curve)),
                       false);
@@ -213,16 +220,40 @@ class Page {
         this.#tell(await clipboardRefusal(copy.text, 'le texte'));
     }
 
+    #writeNote() {
+        writeNote(element('note'), this.#engine.noteRecords(this.#selection(), this.#lastPeriod),
+                  { curve: this.#curve, pins: this.#pins, date: new Date() });
+    }
+
+    // The note in place of the controls, ready to print.
+    openNote() {
+        this.#writeNote();
+        this.#showNote(true);
+        element('note-print').focus();
+    }
+
+    #closeNote() {
+        this.#showNote(false);
+        element('note-open').focus();
+    }
+
+    #showNote(shown) {
+        element('note-view').hidden = !shown;
+        for (const id of ['app', 'notice'])
+            element(id).classList.toggle('behind-note', shown);
+        document.querySelector('body > header').classList.toggle('behind-note', shown);
+    }
+
     async copyLink() {
         const refusal = await clipboardRefusal(window.location.href, 'le lien');
-        this.#notify(refusal || 'Lien copié : il rouvre Norvex sur ces choix et ces courbes épinglées.');
+        this.notify(refusal || 'Lien copié : il rouvre Norvex sur ces choix et ces courbes épinglées.');
     }
 
     #tell(message) {
         element('message').textContent = message;
     }
 
-    #notify(message) {
+    notify(message) {
         element('notice').textContent = message;
     }
 }
@@ -231,5 +262,7 @@ export async function start() {
     const engine = await loadEngine(fetch(new URL('norvex.wasm', import.meta.url)));
     element('app').hidden = false;
     element('status').hidden = true;
-    return new Page(engine);
+    const page = new Page(engine);
+    keepOffline(() => page.notify('Une nouvelle version de Norvex est installée'));
+    return page;
 }
