@@ -1,6 +1,7 @@
 // The engine's entry points for the page. Texts cross in two buffers of the module's
 // memory: the page writes UTF-8 into the input, the engine answers in the output. Nothing
 // here may throw: a refusal is a result, its French message in the output.
+#include "engine/HelpText.h"
 #include "engine/NoteText.h"
 #include "engine/PageFile.h"
 #include "engine/PagePairs.h"
@@ -193,6 +194,13 @@ NORVEX_EXPORT(file_bytes) int FileBytes(int format)
         return Refuse(file.message());
     output = std::move(file).value();
     return Done;
+}
+
+// The window's help page, in HTML, into the output; the page's style sheet keeps the
+// table cells' blanks.
+NORVEX_EXPORT(help_html) void HelpHtml()
+{
+    output = norvex::HelpPageHtml(norvex::CellBlanks::StyleSheet);
 }
 
 // The calculation note's texts for the selection's words and the parameters of the last

@@ -74,6 +74,12 @@ class Engine {
         return this.#output();
     }
 
+    // The window's help page, in HTML.
+    helpHtml() {
+        this.#exports.help_html();
+        return this.#output();
+    }
+
     // The calculation note's texts for the selection by list positions, the numbers those of
     // the last recompute: [kind, ...fields] records, in the note's order. `readoutPeriod`
     // null for nothing read out yet.

@@ -98,6 +98,7 @@ class Page {
         // Printed from the browser's own menu as well: the note for the choices of the moment.
         window.addEventListener('beforeprint', () => this.#writeNote());
         element('about-open').addEventListener('click', () => element('about-dialog').showModal());
+        element('help-open').addEventListener('click', () => this.#openHelp());
         for (const button of document.querySelectorAll('dialog .close'))
             button.addEventListener('click', () => button.closest('dialog').close());
 
@@ -242,6 +243,14 @@ class Page {
         for (const id of ['app', 'notice'])
             element(id).classList.toggle('behind-note', shown);
         document.querySelector('body > header').classList.toggle('behind-note', shown);
+    }
+
+    // The window's help, written once: the program's own text, never the user's.
+    #openHelp() {
+        const help = element('help-text');
+        if (!help.hasChildNodes())
+            help.append(...new DOMParser().parseFromString(this.#engine.helpHtml(), 'text/html').body.childNodes);
+        element('help-dialog').showModal();
     }
 
     async copyLink() {

@@ -260,15 +260,39 @@ test('"A propos de" names the program, its version and its licence', async () =>
     await page.close();
 });
 
+test('"Aide Norvex" shows the window\'s help, its tables from the engine, under the page\'s security policy', async () => {
+    const page = await openPage();
+    await page.evaluate(() => {
+        window.violations = [];
+        document.addEventListener('securitypolicyviolation', (event) => window.violations.push(event.violatedDirective));
+    });
+    await page.click('aria/Aide Norvex[role="button"]');
+    const help = await page.$('aria/Aide Norvex[role="dialog"]');
+    const text = await help.evaluate((dialog) => dialog.open && dialog.innerText);
+    const rows = await help.$$eval('tr', (trs) => trs.map((tr) => [...tr.cells].map((cell) => cell.innerText).join(' | ')));
+    for (const expected of ['Aide Norvex', 'Les choix', 'La formule', 'La note de calcul et l\'impression',
+                            '« I », « IIA », « IIB », « III »', 'ξ = 7 %', 'η = √(7 / (2 + ξ)) ≈ 0.882'])
+        assert.ok(text.includes(expected), expected);
+    for (const row of ['1A | 0.15 | 0.25 | 0.30 | 0.40', 'S4: Site Trés Meuble | 0.15 | 0.70',
+                       'Portiques  Autostables avec remplissage en maçonnerie rigide | 3.5'])
+        assert.ok(rows.includes(row), row);
+    assert.deepEqual(await page.evaluate(() => window.violations), []);
+    await page.click('aria/Fermer[role="button"]');
+    assert.equal(await page.$eval('#help-dialog', (dialog) => dialog.open), false);
+    await page.close();
+});
+
 test('an engine that cannot be loaded leaves a French message', async () => {
-    const page = await session.browser.newPage();
+    // A first visit: the site's worker, which the other tests left, would answer from its copy.
+    const context = await session.browser.createBrowserContext();
+    const page = await context.newPage();
     await page.setRequestInterception(true);
     page.on('request', (request) => (request.url().endsWith('/norvex.wasm') ? request.abort() : request.continue()));
     await page.goto(session.address, { waitUntil: 'networkidle0' });
     await page.waitForSelector('#status.failure');
     assert.match(await page.$eval('#status', (status) => status.textContent), /^Norvex n'a pas pu démarrer/);
     assert.equal(await page.$eval('#app', (app) => app.hidden), true);
-    await page.close();
+    await context.close();
 });
 
 test('every request stays on the page\'s origin', () => {
