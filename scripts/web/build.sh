@@ -32,4 +32,24 @@ done | xargs -0 -n 2 -P "$(nproc 2>/dev/null || echo 2)" \
 # The site is copied whole each time, so that a file removed from web/site leaves it too.
 find "$out/site" -mindepth 1 ! -name norvex.wasm -delete
 cp -R web/site/. "$out/site/"
+
+# The installed page's icons, drawn by the same code as the desktop program's, with the
+# native build's norvex-icon-export (built here when the native build has not been made).
+native="${NORVEX_BUILD_DIR:-build}"
+icon_export="$native/packaging/norvex-icon-export"
+if [ ! -x "$icon_export" ]; then
+    [ -f "$native/CMakeCache.txt" ] || cmake -S . -B "$native" -DCMAKE_BUILD_TYPE="${NORVEX_BUILD_TYPE:-Release}"
+    cmake --build "$native" --target norvex-icon-export --parallel "$(nproc 2>/dev/null || echo 2)"
+fi
+icons=$(mktemp -d)
+trap 'rm -rf "$icons"' EXIT
+icon_sizes=(180 192 512)
+QT_QPA_PLATFORM=offscreen "$icon_export" "$icons" "${icon_sizes[@]}"
+mkdir -p "$out/site/icons"
+for size in "${icon_sizes[@]}"; do
+    cp "$icons/$size/norvex.png" "$out/site/icons/norvex-$size.png"
+done
+
+# Last, once every other file is in place: the worker names them all and their digest.
+node scripts/web/stamp-worker.mjs "$out/site" web/worker/sw.js
 echo "Site : $out/site/ ($(du -sk "$out/site" | cut -f1) Kio)"

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the page needs, when missing: LLVM 19's WebAssembly
-# toolchain with its libc++, Node.js and npm, and with --browser Chromium for the tests.
+# toolchain with its libc++, Node.js and npm, and with --browser Chromium and poppler's
+# pdfinfo and pdftotext for the tests.
 set -euo pipefail
 
 packages=(clang-19 lld-19 libc++-19-dev-wasm32 libc++abi-19-dev-wasm32 libclang-rt-19-dev-wasm32 wasi-libc ccache)
 if [ "${1:-}" = --browser ]; then
-    packages+=(chromium fonts-liberation)
+    packages+=(chromium fonts-liberation poppler-utils)
 fi
 # A Node.js installed otherwise than by Debian's package is used as it is.
 if ! command -v node >/dev/null || ! command -v npm >/dev/null; then

@@ -11,6 +11,7 @@ const Types = {
     '.wasm': 'application/wasm',
     '.svg': 'image/svg+xml',
     '.png': 'image/png',
+    '.webmanifest': 'application/manifest+json',
 };
 
 export function serve(folder, port = 0) {

@@ -4,8 +4,7 @@
 
 namespace norvex {
 
-// The help page in HTML. Its coefficient tables are printed from the engine's own tables
-// and list texts, so they must be filled (FillTables) before it is built.
+// The engine's help page (engine/HelpText.h) for the window's text browser.
 QString HelpHtml();
 
 } // namespace norvex

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/NoteText.h"
 #include "engine/Parameters.h"
 
 #include <QDate>
@@ -7,15 +8,6 @@
 #include <optional>
 
 namespace norvex {
-
-// The list positions the note names in words; Q and R are read from the parameters.
-struct NoteSelection {
-    int zone;
-    int group;
-    int site;
-    int system;
-    int infill;
-};
 
 // Everything the calculation note shows besides the chart.
 struct CalculationNote {

@@ -1,12 +1,15 @@
 #include "ui/note/NotePage.h"
 
+#include "ui/widgets/Utf8Text.h"
+
+#include "engine/NoteText.h"
 #include "ui/chart/ChartPicture.h"
-#include "ui/note/NoteText.h"
 #include "ui/widgets/ProgramFonts.h"
 
 #include <qcustomplot.h>
 
 #include <QBuffer>
+#include <QLocale>
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -36,6 +39,11 @@ constexpr int PdfResolution = 1200;
 
 const QColor RuleColour(96, 96, 96);
 const QColor QuietColour(64, 64, 64);
+
+QString DateLine(const QDate& date)
+{
+    return QLocale(QLocale::French, QLocale::France).toString(date, QStringLiteral("d MMMM yyyy"));
+}
 
 QFont Sized(QFont font, qreal points, bool bold = false)
 {
@@ -114,11 +122,11 @@ private:
 void WriteHeader(PageWriter& page, const CalculationNote& note)
 {
     page.advance(40);
-    page.text(Margin, NoteTitle(), HeadingFont(17));
-    page.rightText(NoteProgramLine(), HeadingFont(10, false));
+    page.text(Margin, FromUtf8(NoteTitle), HeadingFont(17));
+    page.rightText(FromUtf8(NoteProgramLine), HeadingFont(10, false));
     page.advance(50);
-    page.text(Margin, QStringLiteral("Accélération spectrale de calcul Sa/g en fonction de la période T"), BodyFont(10));
-    page.rightText(NoteDateLine(note.date), HeadingFont(10, false));
+    page.text(Margin, FromUtf8(NoteSubtitle), BodyFont(10));
+    page.rightText(DateLine(note.date), HeadingFont(10, false));
     page.advance(28);
     page.rule(4);
 }
@@ -126,15 +134,15 @@ void WriteHeader(PageWriter& page, const CalculationNote& note)
 // Labels in one column, what was chosen in the next.
 void WriteSelection(PageWriter& page, const CalculationNote& note)
 {
-    page.heading(QStringLiteral("1. Données"));
-    const QList<LabelledText> lines = SelectionLines(note);
+    page.heading(FromUtf8(NoteSelectionHeading));
+    const std::vector<LabelledText> lines = SelectionLines(note.selection, note.parameters);
     const QFont font = BodyFont();
     qreal labelWidth = 0;
     for (const LabelledText& line : lines)
-        labelWidth = std::max(labelWidth, page.width(line.label + QStringLiteral(" :"), font));
+        labelWidth = std::max(labelWidth, page.width(FromUtf8(line.label) + QStringLiteral(" :"), font));
     for (const LabelledText& line : lines) {
-        page.text(Margin + 40, line.label + QStringLiteral(" :"), font);
-        page.text(Margin + 80 + labelWidth, line.text, font);
+        page.text(Margin + 40, FromUtf8(line.label) + QStringLiteral(" :"), font);
+        page.text(Margin + 80 + labelWidth, FromUtf8(line.text), font);
         page.advance(42);
     }
 }
@@ -142,16 +150,16 @@ void WriteSelection(PageWriter& page, const CalculationNote& note)
 // The values in two columns of symbol, "=" and value, each with what it is.
 void WriteValues(PageWriter& page, const SpectrumParameters& p)
 {
-    page.heading(QStringLiteral("2. Paramètres du spectre"));
-    const QList<NoteValue> values = DerivedValues(p);
+    page.heading(FromUtf8(NoteValuesHeading));
+    const std::vector<NoteValue> values = DerivedValues(p);
     const QFont font = BodyFont();
     const QFont quiet = BodyFont(9);
     for (const NoteValue& value : values) {
-        page.text(Margin + 40, value.symbol, font);
+        page.text(Margin + 40, FromUtf8(value.symbol), font);
         page.text(Margin + 130, QStringLiteral("="), font);
-        page.text(Margin + 180, value.value, font);
+        page.text(Margin + 180, FromUtf8(value.value), font);
         page.painter.setPen(QuietColour);
-        page.text(Margin + 400, value.meaning, quiet);
+        page.text(Margin + 400, FromUtf8(value.meaning), quiet);
         page.painter.setPen(Qt::black);
         page.advance(42);
     }
@@ -159,11 +167,11 @@ void WriteValues(PageWriter& page, const SpectrumParameters& p)
 
 void WriteRanges(PageWriter& page, const SpectrumParameters& p)
 {
-    page.heading(QStringLiteral("3. Spectre de calcul"));
+    page.heading(FromUtf8(NoteRangesHeading));
     const QFont font = BodyFont();
     for (const NoteRange& range : FormulaRanges(p)) {
-        page.text(Margin + 40, range.periods, font);
-        page.formula(Margin + 400, range.formula, font);
+        page.text(Margin + 40, FromUtf8(range.periods), font);
+        page.formula(Margin + 400, FromUtf8(range.formula), font);
         page.advance(50);
     }
 }
@@ -183,23 +191,25 @@ void WriteChart(PageWriter& page, const CalculationNote& note, SpectrumChart& ch
     painter.setPen(Qt::black);
     page.advance(ChartHeight + 45);
     page.painter.setPen(QuietColour);
-    page.text(Margin, QStringLiteral("Sa/g en fonction de T (s), de 0 à 5 s."), BodyFont(9));
+    page.text(Margin, FromUtf8(NoteChartCaption), BodyFont(9));
     page.painter.setPen(Qt::black);
-    const QString readout = ReadoutLine(note);
-    if (!readout.isEmpty())
-        page.rightText(QStringLiteral("Lecture au pointeur (T : Sa/g) :") + readout, BodyFont(10));
+    const std::string readout = ReadoutLine(note.readoutPeriod, note.parameters);
+    if (!readout.empty())
+        page.rightText(FromUtf8(NoteReadoutCaption) + FromUtf8(readout), BodyFont(10));
 }
 
 // The lines as the saved table writes them, down one column after another. Each row of
 // columns is one text in fixed pitch, so that a text extraction keeps every line whole.
 void WriteTable(PageWriter& page, const SpectrumParameters& p)
 {
-    page.heading(QStringLiteral("4. Tableau au pas de 0.1 s"));
-    const QStringList lines = NoteTableLines(p);
+    page.heading(FromUtf8(NoteTableHeading));
+    QStringList lines;
+    for (const std::string& line : NoteTableLines(p))
+        lines << FromUtf8(line);
     const QFont font = TableLineFont();
     const qsizetype perColumn = (lines.size() + TableColumns - 1) / TableColumns;
     const QString gap(TableColumnGap, QLatin1Char(' '));
-    const QString caption = QStringLiteral("T (s)    Sa/g").leftJustified(lines.value(0).size());
+    const QString caption = FromUtf8(NoteTableColumnCaption).leftJustified(lines.value(0).size());
     QStringList captions;
     for (int column = 0; column < TableColumns; ++column)
         captions << caption;
@@ -219,12 +229,9 @@ void WriteTable(PageWriter& page, const SpectrumParameters& p)
     page.advance(-TableLineSpacing);
     page.advance(TableLineSpacing + 20);
     page.painter.setPen(QuietColour);
-    page.text(Margin,
-              QStringLiteral("Le tableau complet, au pas choisi, est le fichier texte enregistré par "
-                             "« Fichier › Enregistrer »."),
-              BodyFont(9));
+    page.text(Margin, FromUtf8(NoteTableFootnote("Fichier › Enregistrer")), BodyFont(9));
     page.advance(38);
-    page.text(Margin, NoteRoundingLine(), BodyFont(9));
+    page.text(Margin, FromUtf8(NoteRoundingLine), BodyFont(9));
     page.painter.setPen(Qt::black);
 }
 
@@ -255,8 +262,8 @@ QByteArray NotePdf(const CalculationNote& note, SpectrumChart& chart)
     QPdfWriter pdf(&buffer);
     pdf.setResolution(PdfResolution);
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-    pdf.setTitle(NoteTitle());
-    pdf.setCreator(NoteProgramLine());
+    pdf.setTitle(FromUtf8(NoteTitle));
+    pdf.setCreator(FromUtf8(NoteProgramLine));
     PaintNote(pdf, note, chart);
     return bytes;
 }
@@ -266,7 +273,7 @@ void SetUpNotePrinter(QPrinter& printer)
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(QPageLayout::Portrait);
     printer.setFullPage(true);
-    printer.setDocName(NoteJobName());
+    printer.setDocName(FromUtf8(NoteJobName));
     printer.setCreator(NoteProgramLine());
 }
 

@@ -15,8 +15,10 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
 
 async function compressedSize(folder) {
     let total = 0;
-    for (const name of await readdir(folder))
-        total += gzipSync(await readFile(join(folder, name)), { level: 9 }).length;
+    for (const entry of await readdir(folder, { withFileTypes: true })) {
+        const path = join(folder, entry.name);
+        total += entry.isDirectory() ? await compressedSize(path) : gzipSync(await readFile(path), { level: 9 }).length;
+    }
     return total;
 }
 

@@ -1,11 +1,14 @@
 // The engine's entry points for the page. Texts cross in two buffers of the module's
 // memory: the page writes UTF-8 into the input, the engine answers in the output. Nothing
 // here may throw: a refusal is a result, its French message in the output.
+#include "engine/HelpText.h"
+#include "engine/NoteText.h"
 #include "engine/PageFile.h"
 #include "engine/PagePairs.h"
 #include "engine/Parameters.h"
 #include "engine/Readout.h"
 #include "engine/ReadoutPeriod.h"
+#include "engine/SelectionLabel.h"
 #include "engine/Selections.h"
 #include "engine/SpectralOrdinate.h"
 #include "engine/SpreadsheetText.h"
@@ -37,6 +40,15 @@ template <typename Items>
 bool InRange(int index, const Items& items)
 {
     return index >= 0 && static_cast<std::size_t>(index) < items.size();
+}
+
+constexpr const char* OutOfLists = "Sélection hors des listes.";
+
+bool InLists(int zone, int group, int site, int system, int quality)
+{
+    using namespace norvex;
+    return InRange(zone, ZoneItems) && InRange(group, GroupItems) && InRange(site, SiteItems)
+        && InRange(system, SystemItems) && InRange(quality, QualityItems);
 }
 
 // The selection lists, in the order the page asks for them by number.
@@ -100,13 +112,22 @@ NORVEX_EXPORT(output_size) std::size_t OutputSize()
 NORVEX_EXPORT(recompute) int Recompute(int zone, int group, int site, int system, int quality, int step)
 {
     using namespace norvex;
-    if (!InRange(zone, ZoneItems) || !InRange(group, GroupItems) || !InRange(site, SiteItems)
-        || !InRange(system, SystemItems) || !InRange(quality, QualityItems) || !InRange(step, StepItems))
-        return Refuse("Sélection hors des listes.");
+    if (!InLists(zone, group, site, system, quality) || !InRange(step, StepItems))
+        return Refuse(OutOfLists);
     const Result<> read = ReadParameters({zone, group, site, system, QualityItems[quality], StepItems[step]});
     if (!read.ok())
         return Refuse(read.message());
     ComputeSpectrum(Parameters, spectrum);
+    return Done;
+}
+
+// A pinned curve's name in the chart's legend, from the selection by list positions.
+NORVEX_EXPORT(selection_label) int SelectionLabel(int zone, int group, int site, int system, int quality)
+{
+    using namespace norvex;
+    if (!InLists(zone, group, site, system, quality))
+        return Refuse(OutOfLists);
+    output = norvex::SelectionLabel({zone, group, site, system, QualityItems[quality], {}});
     return Done;
 }
 
@@ -173,6 +194,53 @@ NORVEX_EXPORT(file_bytes) int FileBytes(int format)
     if (!file.ok())
         return Refuse(file.message());
     output = std::move(file).value();
+    return Done;
+}
+
+// The window's help page, in HTML, into the output; the page's style sheet keeps the
+// table cells' blanks.
+NORVEX_EXPORT(help_html) void HelpHtml()
+{
+    output = norvex::HelpPageHtml(norvex::CellBlanks::StyleSheet);
+}
+
+// The calculation note's texts for the selection's words and the parameters of the last
+// recompute, one record a line: its kind, then its fields, each after a tab. A NaN period
+// for nothing read out yet.
+NORVEX_EXPORT(note_text) int NoteText(int zone, int group, int site, int system, int infill, double readoutPeriod)
+{
+    using namespace norvex;
+    if (!InRange(zone, ZoneItems) || !InRange(group, GroupItems) || !InRange(site, SiteItems)
+        || !InRange(system, SystemItems) || !InRange(infill, InfillItems))
+        return Refuse(OutOfLists);
+    output.clear();
+    const auto record = [](std::string_view kind, auto... fields) {
+        output += kind;
+        ((output += '\t', output += fields), ...);
+        output += '\n';
+    };
+    const SpectrumParameters& p = Parameters;
+    record("title", NoteTitle);
+    record("program", NoteProgramLine);
+    record("subtitle", NoteSubtitle);
+    record("heading", NoteSelectionHeading);
+    for (const LabelledText& line : SelectionLines({zone, group, site, system, infill}, p))
+        record("selection", line.label, line.text);
+    record("heading", NoteValuesHeading);
+    for (const NoteValue& value : DerivedValues(p))
+        record("value", value.symbol, value.value, value.meaning);
+    record("heading", NoteRangesHeading);
+    for (const NoteRange& range : FormulaRanges(p))
+        record("range", range.periods, range.formula);
+    record("chart", NoteChartCaption);
+    const std::string readout = ReadoutLine(std::isnan(readoutPeriod) ? std::nullopt : std::optional(readoutPeriod), p);
+    if (!readout.empty())
+        record("readout", NoteReadoutCaption, readout);
+    record("heading", NoteTableHeading);
+    record("columns", NoteTableColumnCaption);
+    for (const std::string& line : NoteTableLines(p))
+        record("line", line);
+    record("footnote", NoteTableFootnote("Enregistrer"));
     return Done;
 }
 

@@ -1,52 +1,22 @@
-// The spectrum chart on a canvas: the curve, the readout's marker over it, the period axis
-// fixed at 0..5 s and the ordinate axis following both until zoomed. Periods under the
-// pointer follow the window's rule, unclamped: the plotting area's left edge is the axis
-// minimum and its right edge, `width` pixels on, the maximum.
+// The spectrum chart on the page's canvas: the curve, the pinned curves, the readout's
+// marker over them, the period axis fixed at 0..5 s and the ordinate axis following them
+// until zoomed. Periods under the pointer follow the window's rule (ChartFrame.periodAt).
+import { ChartFrame, drawChart, MaxPeriod } from './chart-drawing.js';
+import { CanvasSurface } from './chart-surfaces.js';
 
-const MaxPeriod = 5;
-const CurveColor = 'rgb(0, 0, 255)';
-const MarkerColor = 'rgb(255, 0, 0)';
-const LabelGridColor = 'rgb(192, 192, 192)';
-const HalfGridColor = 'rgb(64, 128, 128)';
-const MarkerRadius = 3;
-// Room above and below the values so that the marker at an extreme stays whole.
-const MarkerRoomPixels = 4;
 // A click, or a hand that trembles, is not a zoom.
 const MinimumDragPixels = 4;
-const BottomLabels = 5;
-const LeftLabels = 6;
-const LabelFont = '12px sans-serif';
-
-// Round steps (1, 2 or 5 times a power of ten), at most `labels` intervals, and the
-// decimals their labels need.
-function roundStep(size, labels) {
-    const raw = size / labels;
-    const power = 10 ** Math.floor(Math.log10(raw));
-    let step = 10 * power;
-    for (const factor of [5, 2, 1])
-        if (factor * power >= raw)
-            step = factor * power;
-    return { step, decimals: Math.max(0, -Math.floor(Math.log10(step))) };
-}
-
-function ticks(lower, upper, labels) {
-    const { step, decimals } = roundStep(upper - lower, labels);
-    const values = [];
-    for (let k = Math.ceil(lower / step - 1e-9); k * step <= upper + step * 1e-9; ++k)
-        values.push(k * step);
-    return { values, step, decimals };
-}
 
 export class SpectrumChart {
     #canvas;
     #onPeriod;
     #onZoomChanged;
     #curve = new Float64Array(0);
+    #pins = [];
     #marker = null;
     #periods = { lower: 0, upper: MaxPeriod };
-    #ordinates = { lower: 0, upper: 1 };
-    #zoomed = false;
-    #area = { left: 0, top: 0, width: 0, height: 0 };
+    #zoomedOrdinates = null;
+    #frame = new ChartFrame({ left: 0, top: 0, width: 0, height: 0 }, this.#periods, { lower: 0, upper: 1 });
     #drag = null;
 
     // onPeriod(period) for every pointer position over the chart; onZoomChanged(zoomed).
@@ -62,12 +32,18 @@ export class SpectrumChart {
     }
 
     get zoomed() {
-        return this.#zoomed;
+        return this.#zoomedOrdinates !== null;
     }
 
     // The curve's (period, ordinate) pairs.
     setCurve(pairs) {
         this.#curve = pairs;
+        this.draw();
+    }
+
+    // The pinned curves, { curve, label } each, drawn under the live one.
+    setPins(pins) {
+        this.#pins = pins;
         this.draw();
     }
 
@@ -79,44 +55,18 @@ export class SpectrumChart {
 
     // The period under a horizontal position in CSS pixels from the canvas's left edge.
     periodAt(x) {
-        const { left, width } = this.#area;
-        if (width <= 0)
-            return 0;
-        const { lower, upper } = this.#periods;
-        return lower + (x - left) * (upper - lower) / width;
-    }
-
-    // The canvas position of a period, the inverse of periodAt.
-    xOf(period) {
-        const { lower, upper } = this.#periods;
-        return this.#area.left + (period - lower) * this.#area.width / (upper - lower);
-    }
-
-    plotArea() {
-        return { ...this.#area };
+        return this.#frame.periodAt(x);
     }
 
     undoZoom() {
         this.#periods = { lower: 0, upper: MaxPeriod };
-        this.#setZoomed(false);
+        this.#setZoom(null);
         this.draw();
     }
 
-    #setZoomed(zoomed) {
-        this.#zoomed = zoomed;
-        this.#onZoomChanged(zoomed);
-    }
-
-    #valueAt(y) {
-        const { top, height } = this.#area;
-        const { lower, upper } = this.#ordinates;
-        return upper - (y - top) * (upper - lower) / height;
-    }
-
-    #yOf(value) {
-        const { top, height } = this.#area;
-        const { lower, upper } = this.#ordinates;
-        return top + (upper - value) * height / (upper - lower);
+    #setZoom(ordinates) {
+        this.#zoomedOrdinates = ordinates;
+        this.#onZoomChanged(this.zoomed);
     }
 
     #position(event) {
@@ -164,55 +114,17 @@ export class SpectrumChart {
     }
 
     #zoomTo(start, end) {
-        const periods = { lower: this.periodAt(start.x), upper: this.periodAt(end.x) };
+        const frame = this.#frame;
+        const periods = { lower: frame.periodAt(start.x), upper: frame.periodAt(end.x) };
         const ordinates = {
-            lower: Math.min(this.#valueAt(start.y), this.#valueAt(end.y)),
-            upper: Math.max(this.#valueAt(start.y), this.#valueAt(end.y)),
+            lower: Math.min(frame.valueAt(start.y), frame.valueAt(end.y)),
+            upper: Math.max(frame.valueAt(start.y), frame.valueAt(end.y)),
         };
         if (!(periods.upper > periods.lower) || !(ordinates.upper > ordinates.lower))
             return;
         this.#periods = periods;
-        this.#ordinates = ordinates;
-        this.#setZoomed(true);
+        this.#setZoom(ordinates);
         this.draw();
-    }
-
-    // Until zoomed, the ordinate axis spans the curve and the marker, with room for the
-    // marker's size at both ends.
-    #fitOrdinates() {
-        if (this.#zoomed || this.#curve.length === 0)
-            return;
-        let lower = Infinity;
-        let upper = -Infinity;
-        for (let i = 1; i < this.#curve.length; i += 2) {
-            lower = Math.min(lower, this.#curve[i]);
-            upper = Math.max(upper, this.#curve[i]);
-        }
-        if (this.#marker) {
-            lower = Math.min(lower, this.#marker[1]);
-            upper = Math.max(upper, this.#marker[1]);
-        }
-        const height = this.#area.height;
-        const pixel = height > 2 * MarkerRoomPixels ? (upper - lower) / (height - 2 * MarkerRoomPixels) : 0;
-        const room = pixel > 0 ? MarkerRoomPixels * pixel : 1; // a flat curve still needs a range
-        this.#ordinates = { lower: lower - room, upper: upper + room };
-    }
-
-    // Margins that grow with the chart, plus the room the labels need.
-    #layOut(context, width, height) {
-        const side = Math.round(width * 0.02);
-        const top = Math.round(height * 0.03);
-        const bottom = Math.round(height * 0.02);
-        const labelHeight = 12;
-        this.#area = { left: 0, top: top + labelHeight / 2, width: 0, height: 0 };
-        this.#area.height = Math.max(0, Math.floor(height - bottom - labelHeight - 4 - this.#area.top));
-        this.#fitOrdinates();
-        const leftTicks = ticks(this.#ordinates.lower, this.#ordinates.upper, LeftLabels);
-        const widestLeft = Math.max(0, ...leftTicks.values.map((v) => context.measureText(v.toFixed(leftTicks.decimals)).width));
-        const bottomTicks = ticks(this.#periods.lower, this.#periods.upper, BottomLabels);
-        const widestBottom = Math.max(0, ...bottomTicks.values.map((v) => context.measureText(v.toFixed(bottomTicks.decimals)).width));
-        this.#area.left = Math.ceil(side + widestLeft + 4);
-        this.#area.width = Math.max(0, Math.floor(width - this.#area.left - side - widestBottom / 2));
     }
 
     draw() {
@@ -226,96 +138,9 @@ export class SpectrumChart {
         }
         const context = canvas.getContext('2d');
         context.setTransform(ratio, 0, 0, ratio, 0, 0);
-        context.font = LabelFont;
-        this.#layOut(context, width, height);
-        context.fillStyle = 'white';
-        context.fillRect(0, 0, width, height);
-        if (this.#area.width <= 0 || this.#area.height <= 0)
-            return;
-        this.#drawGrid(context);
-        context.save();
-        const { left, top, width: w, height: h } = this.#area;
-        context.beginPath();
-        context.rect(left, top, w + 1, h + 1);
-        context.clip();
-        this.#drawCurve(context);
-        this.#drawMarker(context);
-        context.restore();
-        this.#drawBand(context);
-    }
-
-    #drawGrid(context) {
-        const { left, top, width, height } = this.#area;
-        const line = (colour, x0, y0, x1, y1) => {
-            context.strokeStyle = colour;
-            context.beginPath();
-            context.moveTo(x0, y0);
-            context.lineTo(x1, y1);
-            context.stroke();
-        };
-        context.lineWidth = 1;
-        context.fillStyle = 'black';
-        const bottomTicks = ticks(this.#periods.lower, this.#periods.upper, BottomLabels);
-        context.textAlign = 'center';
-        context.textBaseline = 'top';
-        for (const value of bottomTicks.values) {
-            const x = Math.round(this.xOf(value)) + 0.5;
-            line(LabelGridColor, x, top, x, top + height + 1);
-            const half = Math.round(this.xOf(value + bottomTicks.step / 2)) + 0.5;
-            if (half <= left + width + 1)
-                line(HalfGridColor, half, top, half, top + height + 1);
-            context.fillText(value.toFixed(bottomTicks.decimals), x, top + height + 4);
-        }
-        const leftTicks = ticks(this.#ordinates.lower, this.#ordinates.upper, LeftLabels);
-        context.textAlign = 'right';
-        context.textBaseline = 'middle';
-        for (const value of leftTicks.values) {
-            const y = Math.round(this.#yOf(value)) + 0.5;
-            line(LabelGridColor, left, y, left + width + 1, y);
-            const half = Math.round(this.#yOf(value + leftTicks.step / 2)) + 0.5;
-            if (half >= top)
-                line(HalfGridColor, left, half, left + width + 1, half);
-            context.fillText(value.toFixed(leftTicks.decimals), left - 4, y);
-        }
-        context.strokeStyle = 'black';
-        context.strokeRect(left + 0.5, top + 0.5, width, height);
-    }
-
-    #drawCurve(context) {
-        context.strokeStyle = CurveColor;
-        context.lineWidth = 1;
-        context.beginPath();
-        for (let i = 0; i < this.#curve.length; i += 2) {
-            const x = this.xOf(this.#curve[i]) + 0.5;
-            const y = this.#yOf(this.#curve[i + 1]) + 0.5;
-            if (i === 0)
-                context.moveTo(x, y);
-            else
-                context.lineTo(x, y);
-        }
-        context.stroke();
-    }
-
-    #drawMarker(context) {
-        if (!this.#marker || this.#marker[0] < this.#periods.lower)
-            return;
-        context.beginPath();
-        context.arc(Math.round(this.xOf(this.#marker[0])) + 0.5, Math.round(this.#yOf(this.#marker[1])) + 0.5,
-                    MarkerRadius, 0, 2 * Math.PI);
-        context.fillStyle = MarkerColor;
-        context.fill();
-        context.strokeStyle = 'black';
-        context.stroke();
-    }
-
-    #drawBand(context) {
-        if (!this.#drag)
-            return;
-        const { start, end } = this.#drag;
-        context.strokeStyle = 'black';
-        context.setLineDash([3, 3]);
-        context.strokeRect(Math.min(start.x, end.x) + 0.5, Math.min(start.y, end.y) + 0.5,
-                           Math.abs(end.x - start.x), Math.abs(end.y - start.y));
-        context.setLineDash([]);
+        this.#frame = drawChart(new CanvasSurface(context), { width, height }, {
+            curve: this.#curve, pins: this.#pins, marker: this.#marker,
+            periods: this.#periods, ordinates: this.#zoomedOrdinates, band: this.#drag,
+        });
     }
 }

@@ -68,6 +68,26 @@ class Engine {
         return { items: this.#output().split('\n').slice(0, -1), initial };
     }
 
+    // A pinned curve's name, from its selection by list positions.
+    selectionLabel({ zone, group, site, system, quality }) {
+        this.#exports.selection_label(zone, group, site, system, quality);
+        return this.#output();
+    }
+
+    // The window's help page, in HTML.
+    helpHtml() {
+        this.#exports.help_html();
+        return this.#output();
+    }
+
+    // The calculation note's texts for the selection by list positions, the numbers those of
+    // the last recompute: [kind, ...fields] records, in the note's order. `readoutPeriod`
+    // null for nothing read out yet.
+    noteRecords({ zone, group, site, system, infill }, readoutPeriod) {
+        this.#exports.note_text(zone, group, site, system, infill, readoutPeriod ?? NaN);
+        return this.#output().split('\n').slice(0, -1).map((line) => line.split('\t'));
+    }
+
     // The selection by list positions; { curve: Float64Array of (period, ordinate) pairs,
     // table } or { refusal }.
     recompute({ zone, group, site, system, quality, step }) {

@@ -1,7 +1,11 @@
 // The page: the window's selections, chart, readout and text page, every number from the
 // engine compiled to WebAssembly.
+import { formatAddress, readAddress, refusalNotice } from './address.js';
+import { PinStyles } from './chart-drawing.js';
 import { FileFormats, Lists, loadEngine, ReadoutKeys } from './engine.js';
 import { SpectrumChart } from './chart.js';
+import { writeNote } from './note.js';
+import { keepOffline } from './offline.js';
 
 const element = (id) => document.getElementById(id);
 
@@ -27,6 +31,10 @@ function checkedIndex(name) {
     return Number(document.querySelector(`input[name="${name}"]:checked`).value);
 }
 
+const RadioGroups = ['zone', 'group', 'site'];
+const ListBoxes = ['system', 'quality', 'infill', 'step'];
+const MaxPins = PinStyles.length;
+
 function download(bytes, fileName) {
     const url = URL.createObjectURL(new Blob([bytes], { type: 'text/plain' }));
     const link = document.createElement('a');
@@ -36,56 +44,129 @@ function download(bytes, fileName) {
     setTimeout(() => URL.revokeObjectURL(url), 0);
 }
 
+// Empty once `text` is on the clipboard, else why not, in French, naming `what`.
+async function clipboardRefusal(text, what) {
+    try {
+        await navigator.clipboard.writeText(text);
+        return '';
+    } catch {
+        return `Le presse-papiers a refusé ${what} : le navigateur n'autorise pas cette page à y écrire.`;
+    }
+}
+
 class Page {
     #engine;
     #chart;
+    #lists = {};
+    #curve = new Float64Array(0);
+    #pins = [];
     #lastPeriod = null;
 
     constructor(engine) {
         this.#engine = engine;
-        fillRadioGroup(element('zone'), 'zone', engine.list(Lists.Zone));
-        fillRadioGroup(element('group'), 'group', engine.list(Lists.Group));
-        fillRadioGroup(element('site'), 'site', engine.list(Lists.Site));
-        fillList(element('system'), engine.list(Lists.System));
-        fillList(element('quality'), engine.list(Lists.Quality));
-        fillList(element('infill'), engine.list(Lists.Infill));
-        fillList(element('step'), engine.list(Lists.Step));
+        const initial = {};
+        for (const [name, list] of Object.entries(Lists)) {
+            const key = name.toLowerCase();
+            const { items, initial: position } = engine.list(list);
+            this.#lists[key] = items;
+            initial[key] = position;
+            if (RadioGroups.includes(key))
+                fillRadioGroup(element(key), key, { items, initial: position });
+            else
+                fillList(element(key), { items, initial: position });
+        }
 
         this.#chart = new SpectrumChart(element('chart'), {
             onPeriod: (period) => this.readAt(period),
             onZoomChanged: (zoomed) => { element('undo-zoom').disabled = !zoomed; },
         });
-        for (const id of ['zone', 'group', 'site', 'system', 'quality', 'infill', 'step'])
+        for (const id of [...RadioGroups, ...ListBoxes])
             element(id).addEventListener('change', () => this.recompute());
         element('chart').addEventListener('keydown', (event) => this.#keyed(event));
         element('undo-zoom').addEventListener('click', () => this.#chart.undoZoom());
+        element('pin').addEventListener('click', () => this.pin());
+        element('unpin').addEventListener('click', () => this.#setPins([]));
         element('read-at').addEventListener('click', () => this.#askPeriod());
         element('period-form').addEventListener('submit', (event) => this.#periodTyped(event));
         element('period-cancel').addEventListener('click', () => element('period-dialog').close());
         element('save').addEventListener('click', () => this.save());
         element('copy-spreadsheet').addEventListener('click', () => this.copyForSpreadsheet());
+        element('copy-link').addEventListener('click', () => this.copyLink());
+        element('note-open').addEventListener('click', () => this.openNote());
+        element('note-print').addEventListener('click', () => window.print());
+        element('note-close').addEventListener('click', () => this.#closeNote());
+        // Printed from the browser's own menu as well: the note for the choices of the moment.
+        window.addEventListener('beforeprint', () => this.#writeNote());
         element('about-open').addEventListener('click', () => element('about-dialog').showModal());
+        element('help-open').addEventListener('click', () => this.#openHelp());
         for (const button of document.querySelectorAll('dialog .close'))
             button.addEventListener('click', () => button.closest('dialog').close());
+
+        const address = readAddress(this.#lists, initial, window.location.search, MaxPins);
+        this.notify(refusalNotice(address.refused));
+        this.#choose(address.selection);
+        this.#setPins(address.pins.map((pin) => this.#pinned(pin, engine.recompute({ ...pin, step: address.selection.step }).curve)),
+                      false);
         this.recompute();
     }
 
-    // Every selection change: the curve and the table again, the readout left as it is.
+    // The controls set to a selection by list positions.
+    #choose(selection) {
+        for (const name of RadioGroups)
+            document.querySelector(`input[name="${name}"][value="${selection[name]}"]`).checked = true;
+        for (const id of ListBoxes)
+            element(id).value = String(selection[id]);
+    }
+
+    #selection() {
+        const selection = {};
+        for (const name of RadioGroups)
+            selection[name] = checkedIndex(name);
+        for (const id of ListBoxes)
+            selection[id] = Number(element(id).value);
+        return selection;
+    }
+
+    // Every selection change: the curve and the table again, the readout left as it is, and
+    // the address that reproduces them.
     recompute() {
-        const result = this.#engine.recompute({
-            zone: checkedIndex('zone'),
-            group: checkedIndex('group'),
-            site: checkedIndex('site'),
-            system: Number(element('system').value),
-            quality: Number(element('quality').value),
-            step: Number(element('step').value),
-        });
+        const selection = this.#selection();
+        const result = this.#engine.recompute(selection);
         if (result.refusal) {
             this.#tell(result.refusal);
             return;
         }
+        this.#curve = result.curve;
         this.#chart.setCurve(result.curve);
         element('table').value = result.table.replaceAll('\r\n', '\n');
+        this.#keepAddress();
+    }
+
+    #pinned(selection, curve) {
+        const { zone, group, site, system, quality } = selection;
+        const kept = { zone, group, site, system, quality };
+        return { selection: kept, curve, label: this.#engine.selectionLabel(kept) };
+    }
+
+    // The live curve kept under the next ones, as it is now.
+    pin() {
+        if (this.#pins.length < MaxPins)
+            this.#setPins([...this.#pins, this.#pinned(this.#selection(), this.#curve)]);
+    }
+
+    #setPins(pins, keepAddress = true) {
+        this.#pins = pins;
+        this.#chart.setPins(pins);
+        element('pin-names').replaceChildren(...pins.map((pin) => Object.assign(document.createElement('li'), { textContent: pin.label })));
+        element('pin').disabled = pins.length >= MaxPins;
+        element('unpin').disabled = pins.length === 0;
+        if (keepAddress)
+            this.#keepAddress();
+    }
+
+    #keepAddress() {
+        const query = formatAddress(this.#lists, this.#selection(), this.#pins.map((pin) => pin.selection));
+        window.history.replaceState(null, '', query);
     }
 
     readAt(period) {
@@ -142,16 +223,52 @@ class Page {
             this.#tell(copy.refusal);
             return;
         }
-        try {
-            await navigator.clipboard.writeText(copy.text);
-            this.#tell('');
-        } catch {
-            this.#tell("Le presse-papiers a refusé le texte : le navigateur n'autorise pas cette page à y écrire.");
-        }
+        this.#tell(await clipboardRefusal(copy.text, 'le texte'));
+    }
+
+    #writeNote() {
+        writeNote(element('note'), this.#engine.noteRecords(this.#selection(), this.#lastPeriod),
+                  { curve: this.#curve, pins: this.#pins, date: new Date() });
+    }
+
+    // The note in place of the controls, ready to print.
+    openNote() {
+        this.#writeNote();
+        this.#showNote(true);
+        element('note-print').focus();
+    }
+
+    #closeNote() {
+        this.#showNote(false);
+        element('note-open').focus();
+    }
+
+    #showNote(shown) {
+        element('note-view').hidden = !shown;
+        for (const id of ['app', 'notice'])
+            element(id).classList.toggle('behind-note', shown);
+        document.querySelector('body > header').classList.toggle('behind-note', shown);
+    }
+
+    // The window's help, written once: the program's own text, never the user's.
+    #openHelp() {
+        const help = element('help-text');
+        if (!help.hasChildNodes())
+            help.append(...new DOMParser().parseFromString(this.#engine.helpHtml(), 'text/html').body.childNodes);
+        element('help-dialog').showModal();
+    }
+
+    async copyLink() {
+        const refusal = await clipboardRefusal(window.location.href, 'le lien');
+        this.notify(refusal || 'Lien copié : il rouvre Norvex sur ces choix et ces courbes épinglées.');
     }
 
     #tell(message) {
         element('message').textContent = message;
+    }
+
+    notify(message) {
+        element('notice').textContent = message;
     }
 }
 
@@ -159,5 +276,7 @@ export async function start() {
     const engine = await loadEngine(fetch(new URL('norvex.wasm', import.meta.url)));
     element('app').hidden = false;
     element('status').hidden = true;
-    return new Page(engine);
+    const page = new Page(engine);
+    keepOffline(() => page.notify('Une nouvelle version de Norvex est installée'));
+    return page;
 }

@@ -8,6 +8,7 @@ import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
 import { openBrowser } from './browser.mjs';
+import { chartBox, choose, openNorvex, readout, tableText } from './page-driving.mjs';
 import { NorvexTable, nativeReadouts, nativeTable } from './native.mjs';
 
 const ScreenshotFolder = process.env.NORVEX_WEB_SCREENSHOTS ?? 'build-web/screenshots';
@@ -23,27 +24,11 @@ before(async () => {
     });
 });
 
+const openPage = (view) => openNorvex(session, view, (page) => page.on('request', (request) => requests.push(request.url())));
+
 after(async () => {
     await session?.close();
 });
-
-async function openPage({ width = 1280, height = 800, touch = false } = {}) {
-    const page = await session.browser.newPage();
-    page.on('request', (request) => requests.push(request.url()));
-    await page.setViewport({ width, height, hasTouch: touch, isMobile: touch });
-    await page.goto(session.address, { waitUntil: 'networkidle0' });
-    await page.waitForSelector('#app:not([hidden])');
-    return page;
-}
-
-// The text area's text as the engine's table writes it.
-async function tableText(page) {
-    const text = await page.$eval('aria/Tableau', (area) => area.value);
-    return Buffer.from(text.replaceAll('\n', '\r\n'), 'latin1');
-}
-
-// Read by id: while a modal dialog is open the rest of the page leaves the accessibility tree.
-const readout = (page) => page.$eval('#readout', (field) => field.value);
 
 // Every reading the pointer leaves as it moves from one point to another, pixel by pixel,
 // recorded in the page after each move.
@@ -55,16 +40,6 @@ async function readingsAlong(page, from, to) {
     });
     await page.mouse.move(...to, { steps: Math.ceil(Math.abs(to[0] - from[0])) });
     return page.evaluate(() => window.readings);
-}
-
-async function chartBox(page) {
-    return (await page.$('aria/Graph du spectre[role="image"]')).boundingBox();
-}
-
-async function choose(page, label, itemText) {
-    const list = await page.$(`aria/${label}[role="combobox"]`);
-    const value = await list.$$eval('option', (options, text) => options.find((o) => o.text === text).value, itemText);
-    await list.select(value);
 }
 
 // Files the page downloads land in a folder of their own for each save.
@@ -285,15 +260,39 @@ test('"A propos de" names the program, its version and its licence', async () =>
     await page.close();
 });
 
+test('"Aide Norvex" shows the window\'s help, its tables from the engine, under the page\'s security policy', async () => {
+    const page = await openPage();
+    await page.evaluate(() => {
+        window.violations = [];
+        document.addEventListener('securitypolicyviolation', (event) => window.violations.push(event.violatedDirective));
+    });
+    await page.click('aria/Aide Norvex[role="button"]');
+    const help = await page.$('aria/Aide Norvex[role="dialog"]');
+    const text = await help.evaluate((dialog) => dialog.open && dialog.innerText);
+    const rows = await help.$$eval('tr', (trs) => trs.map((tr) => [...tr.cells].map((cell) => cell.innerText).join(' | ')));
+    for (const expected of ['Aide Norvex', 'Les choix', 'La formule', 'La note de calcul et l\'impression',
+                            '« I », « IIA », « IIB », « III »', 'ξ = 7 %', 'η = √(7 / (2 + ξ)) ≈ 0.882'])
+        assert.ok(text.includes(expected), expected);
+    for (const row of ['1A | 0.15 | 0.25 | 0.30 | 0.40', 'S4: Site Trés Meuble | 0.15 | 0.70',
+                       'Portiques  Autostables avec remplissage en maçonnerie rigide | 3.5'])
+        assert.ok(rows.includes(row), row);
+    assert.deepEqual(await page.evaluate(() => window.violations), []);
+    await page.click('aria/Fermer[role="button"]');
+    assert.equal(await page.$eval('#help-dialog', (dialog) => dialog.open), false);
+    await page.close();
+});
+
 test('an engine that cannot be loaded leaves a French message', async () => {
-    const page = await session.browser.newPage();
+    // A first visit: the site's worker, which the other tests left, would answer from its copy.
+    const context = await session.browser.createBrowserContext();
+    const page = await context.newPage();
     await page.setRequestInterception(true);
     page.on('request', (request) => (request.url().endsWith('/norvex.wasm') ? request.abort() : request.continue()));
     await page.goto(session.address, { waitUntil: 'networkidle0' });
     await page.waitForSelector('#status.failure');
     assert.match(await page.$eval('#status', (status) => status.textContent), /^Norvex n'a pas pu démarrer/);
     assert.equal(await page.$eval('#app', (app) => app.hidden), true);
-    await page.close();
+    await context.close();
 });
 
 test('every request stays on the page\'s origin', () => {

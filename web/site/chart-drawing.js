@@ -1,0 +1,210 @@
+// The spectrum chart's picture, laid out and drawn on a surface (the page's canvas, or the
+// calculation note's SVG): the grid and its labels, the pinned curves under the live one,
+// their legend, the readout's marker and the zoom band.
+
+export const MaxPeriod = 5;
+const CurveColor = 'rgb(0, 0, 255)';
+const MarkerColor = 'rgb(255, 0, 0)';
+const LabelGridColor = 'rgb(192, 192, 192)';
+const HalfGridColor = 'rgb(64, 128, 128)';
+const MarkerRadius = 3;
+// Room above and below the values so that the marker at an extreme stays whole.
+const MarkerRoomPixels = 4;
+const BottomLabels = 5;
+const LeftLabels = 6;
+export const LabelFont = '12px sans-serif';
+const LabelHeight = 12;
+
+// The window's pins: colours apart from the blue curve, the red marker and each other, each
+// with its own dash so that a grey print still tells them apart.
+export const PinStyles = Object.freeze([
+    { colour: 'rgb(0, 128, 0)', dashes: [6, 3] },
+    { colour: 'rgb(230, 120, 0)', dashes: [2, 2] },
+    { colour: 'rgb(128, 0, 160)', dashes: [8, 2, 2, 2] },
+    { colour: 'rgb(120, 72, 24)', dashes: [12, 3] },
+    { colour: 'rgb(128, 128, 0)', dashes: [6, 2, 2, 2, 2, 2] },
+]);
+export const LegendFont = '10px sans-serif';
+const LegendTextPixels = 10;
+const LegendMargin = 4;
+const LegendInset = 6;
+const LegendIcon = { width: 26, height: 8 };
+const LegendRow = 13;
+
+// Round steps (1, 2 or 5 times a power of ten), at most `labels` intervals, and the
+// decimals their labels need.
+function roundStep(size, labels) {
+    const raw = size / labels;
+    const power = 10 ** Math.floor(Math.log10(raw));
+    let step = 10 * power;
+    for (const factor of [5, 2, 1])
+        if (factor * power >= raw)
+            step = factor * power;
+    return { step, decimals: Math.max(0, -Math.floor(Math.log10(step))) };
+}
+
+function ticks(lower, upper, labels) {
+    const { step, decimals } = roundStep(upper - lower, labels);
+    const values = [];
+    for (let k = Math.ceil(lower / step - 1e-9); k * step <= upper + step * 1e-9; ++k)
+        values.push(k * step);
+    return { values, step, decimals };
+}
+
+// The ordinate range that shows the curves and the marker, with room for the marker's
+// size at both ends of a plot `height` pixels high.
+export function fittedOrdinates(curves, marker, height) {
+    let lower = Infinity;
+    let upper = -Infinity;
+    for (const curve of curves) {
+        for (let i = 1; i < curve.length; i += 2) {
+            lower = Math.min(lower, curve[i]);
+            upper = Math.max(upper, curve[i]);
+        }
+    }
+    if (marker) {
+        lower = Math.min(lower, marker[1]);
+        upper = Math.max(upper, marker[1]);
+    }
+    if (!Number.isFinite(lower))
+        return { lower: 0, upper: 1 };
+    const pixel = height > 2 * MarkerRoomPixels ? (upper - lower) / (height - 2 * MarkerRoomPixels) : 0;
+    const room = pixel > 0 ? MarkerRoomPixels * pixel : 1; // a flat curve still needs a range
+    return { lower: lower - room, upper: upper + room };
+}
+
+// The plot's mapping between values and surface positions.
+export class ChartFrame {
+    constructor(area, periods, ordinates) {
+        this.area = area;
+        this.periods = periods;
+        this.ordinates = ordinates;
+    }
+
+    xOf(period) {
+        const { lower, upper } = this.periods;
+        return this.area.left + (period - lower) * this.area.width / (upper - lower);
+    }
+
+    yOf(value) {
+        const { lower, upper } = this.ordinates;
+        return this.area.top + (upper - value) * this.area.height / (upper - lower);
+    }
+
+    // Unclamped, as the window reads: the area's left edge is the lower period and its
+    // right edge, `width` pixels on, the upper.
+    periodAt(x) {
+        const { left, width } = this.area;
+        if (width <= 0)
+            return 0;
+        const { lower, upper } = this.periods;
+        return lower + (x - left) * (upper - lower) / width;
+    }
+
+    valueAt(y) {
+        const { top, height } = this.area;
+        const { lower, upper } = this.ordinates;
+        return upper - (y - top) * (upper - lower) / height;
+    }
+}
+
+// Margins that grow with the chart, plus the room the labels need. `ordinates` null fits
+// them to the curves and the marker.
+function layOut(surface, size, view) {
+    const side = Math.round(size.width * 0.02);
+    const top = Math.round(size.height * 0.03) + LabelHeight / 2;
+    const bottom = Math.round(size.height * 0.02);
+    const height = Math.max(0, Math.floor(size.height - bottom - LabelHeight - 4 - top));
+    const ordinates = view.ordinates
+        ?? fittedOrdinates([view.curve, ...view.pins.map((pin) => pin.curve)], view.marker, height);
+    const widest = (axisTicks) => Math.max(0, ...axisTicks.values.map((v) => surface.measure(v.toFixed(axisTicks.decimals), LabelFont)));
+    const left = Math.ceil(side + widest(ticks(ordinates.lower, ordinates.upper, LeftLabels)) + 4);
+    const bottomLabelWidth = widest(ticks(view.periods.lower, view.periods.upper, BottomLabels));
+    const width = Math.max(0, Math.floor(size.width - left - side - bottomLabelWidth / 2));
+    return new ChartFrame({ left, top, width, height }, view.periods, ordinates);
+}
+
+function drawGrid(surface, frame) {
+    const { left, top, width, height } = frame.area;
+    const bottomTicks = ticks(frame.periods.lower, frame.periods.upper, BottomLabels);
+    for (const value of bottomTicks.values) {
+        const x = Math.round(frame.xOf(value)) + 0.5;
+        surface.line(LabelGridColor, x, top, x, top + height + 1);
+        const half = Math.round(frame.xOf(value + bottomTicks.step / 2)) + 0.5;
+        if (half <= left + width + 1)
+            surface.line(HalfGridColor, half, top, half, top + height + 1);
+        surface.text(value.toFixed(bottomTicks.decimals), x, top + height + 4, { font: LabelFont, align: 'center', baseline: 'top' });
+    }
+    const leftTicks = ticks(frame.ordinates.lower, frame.ordinates.upper, LeftLabels);
+    for (const value of leftTicks.values) {
+        const y = Math.round(frame.yOf(value)) + 0.5;
+        surface.line(LabelGridColor, left, y, left + width + 1, y);
+        const half = Math.round(frame.yOf(value + leftTicks.step / 2)) + 0.5;
+        if (half >= top)
+            surface.line(HalfGridColor, left, half, left + width + 1, half);
+        surface.text(value.toFixed(leftTicks.decimals), left - 4, y, { font: LabelFont, align: 'right', baseline: 'middle' });
+    }
+    surface.rectangle(left + 0.5, top + 0.5, width, height, { stroke: 'black' });
+}
+
+function drawCurve(surface, frame, curve, colour, dashes = []) {
+    const points = [];
+    for (let i = 0; i < curve.length; i += 2)
+        points.push([frame.xOf(curve[i]) + 0.5, frame.yOf(curve[i + 1]) + 0.5]);
+    surface.polyline(points, colour, dashes);
+}
+
+function drawMarker(surface, frame, marker) {
+    if (!marker || marker[0] < frame.periods.lower)
+        return;
+    surface.circle(Math.round(frame.xOf(marker[0])) + 0.5, Math.round(frame.yOf(marker[1])) + 0.5, MarkerRadius,
+                   { fill: MarkerColor, stroke: 'black' });
+}
+
+// Top right, where a spectrum has fallen low: the curves' start stays in view.
+function drawLegend(surface, frame, pins) {
+    if (pins.length === 0)
+        return;
+    const textWidth = Math.max(...pins.map((pin) => surface.measure(pin.label, LegendFont)));
+    const width = 2 * LegendMargin + LegendIcon.width + LegendMargin + textWidth;
+    const height = 2 * LegendMargin + pins.length * LegendRow;
+    const left = frame.area.left + frame.area.width - LegendInset - width;
+    const top = frame.area.top + LegendInset;
+    surface.rectangle(left + 0.5, top + 0.5, width, height, { stroke: 'rgb(128, 128, 128)', fill: 'rgba(255, 255, 255, 0.9)' });
+    pins.forEach((pin, index) => {
+        const middle = Math.round(top + LegendMargin + (index + 0.5) * LegendRow) + 0.5;
+        const style = PinStyles[index];
+        surface.polyline([[left + LegendMargin, middle], [left + LegendMargin + LegendIcon.width, middle]], style.colour, style.dashes);
+        surface.text(pin.label, left + 2 * LegendMargin + LegendIcon.width, middle,
+                     { font: LegendFont, align: 'left', baseline: 'middle', size: LegendTextPixels });
+    });
+}
+
+function drawBand(surface, band) {
+    if (!band)
+        return;
+    const { start, end } = band;
+    surface.rectangle(Math.min(start.x, end.x) + 0.5, Math.min(start.y, end.y) + 0.5,
+                      Math.abs(end.x - start.x), Math.abs(end.y - start.y), { stroke: 'black', dashes: [3, 3] });
+}
+
+// Draws the chart on `surface` at `size` (CSS pixels) and returns its frame. `view`: the
+// live `curve`, `pins` ({ curve, label }, in pinning order), `marker` ([T, Sa/g] or null),
+// `periods` and `ordinates` ({ lower, upper }, ordinates null to fit), `band` (a drag's
+// { start, end } or null).
+export function drawChart(surface, size, view) {
+    const frame = layOut(surface, size, view);
+    surface.rectangle(0, 0, size.width, size.height, { fill: 'white' });
+    if (frame.area.width <= 0 || frame.area.height <= 0)
+        return frame;
+    drawGrid(surface, frame);
+    const { left, top, width, height } = frame.area;
+    surface.clipped({ left, top, width: width + 1, height: height + 1 }, () => {
+        view.pins.forEach((pin, index) => drawCurve(surface, frame, pin.curve, PinStyles[index].colour, PinStyles[index].dashes));
+        drawCurve(surface, frame, view.curve, CurveColor);
+        drawMarker(surface, frame, view.marker);
+    });
+    drawLegend(surface, frame, view.pins);
+    drawBand(surface, view.band);
+    return frame;
+}

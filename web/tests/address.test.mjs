@@ -1,0 +1,90 @@
+// The page's address: a link opens the state it names, every change rewrites it in place,
+// and what it names badly gives way to the initial choice with a notice.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+
+import { openBrowser } from './browser.mjs';
+import { nativeTable } from './native.mjs';
+import { choose, openNorvex, tableText } from './page-driving.mjs';
+
+let session;
+
+before(async () => {
+    session = await openBrowser();
+});
+
+after(async () => {
+    await session?.close();
+});
+
+const notice = (page) => page.$eval('#notice', (shown) => shown.textContent);
+const query = (page) => page.evaluate(() => window.location.search);
+
+test('a link opens the state it names, with norvex-table\'s table', async () => {
+    const cases = [
+        { query: '?zone=III&groupe=1A&site=S4&systeme=8&q=1.35&remplissage=L%C3%A9ger&pas=0.1',
+          options: ['--zone', 'III', '--group', '1A', '--site', 'S4', '--system', '8', '--q', '1.35', '--step', '0.1'],
+          checked: ['III', '1A', 'S4: Site Trés Meuble'], infill: 'Léger' },
+        { query: '?pas=0.05&zone=I', options: ['--zone', 'I', '--step', '0.05'], checked: ['I', '1B', 'S3: Site Meuble'],
+          infill: 'Dense' },
+        { query: '', options: [], checked: ['IIA', '1B', 'S3: Site Meuble'], infill: 'Dense' },
+    ];
+    for (const { query: opened, options, checked, infill } of cases) {
+        const page = await openNorvex(session, { query: opened });
+        assert.deepEqual(await tableText(page), nativeTable(options), opened);
+        const radios = await page.$$eval('input[type="radio"]:checked', (inputs) =>
+            inputs.filter((input) => input.name !== 'format').map((input) => input.parentElement.textContent.trim()));
+        assert.deepEqual(radios, checked, opened);
+        assert.equal(await page.$eval('#infill', (list) => list.selectedOptions[0].text), infill, opened);
+        assert.equal(await notice(page), '', opened);
+        await page.close();
+    }
+});
+
+test('each change rewrites the address in place, and the new address reopens it', async () => {
+    const page = await openNorvex(session);
+    const historyLength = await page.evaluate(() => history.length);
+    assert.equal(await query(page), '?zone=IIA&groupe=1B&site=S3&systeme=1&q=1.20&remplissage=Dense&pas=0.01');
+    await page.click('aria/IIB[role="radio"]');
+    await choose(page, 'Coeff. comportement :', 'Voiles porteurs');
+    await choose(page, 'Précision :', '0.5');
+    const changed = await query(page);
+    assert.equal(changed, '?zone=IIB&groupe=1B&site=S3&systeme=2&q=1.20&remplissage=Dense&pas=0.5');
+    assert.equal(await page.evaluate(() => history.length), historyLength);
+    const reopened = await openNorvex(session, { query: changed });
+    assert.deepEqual(await tableText(reopened), nativeTable(['--zone', 'IIB', '--system', '2', '--step', '0.5']));
+    await reopened.close();
+    await page.close();
+});
+
+test('what the address names badly gives way to the initial choice, with a notice', async () => {
+    const cases = [
+        { query: '?zone=IX&pas=0.1', options: ['--step', '0.1'], named: ['« zone=IX »'] },
+        { query: '?systeme=21&q=1.4&site=S2', options: ['--site', 'S2'], named: ['« systeme=21 »', '« q=1.4 »'] },
+        { query: '?couleur=rouge&zone=I&zone=III', options: ['--zone', 'I'], named: ['« couleur=rouge »', '« zone=III »'] },
+        { query: '?epingle=I,1A&pas=1', options: ['--step', '1'], named: ['« epingle=I,1A »'] },
+    ];
+    for (const { query: opened, options, named } of cases) {
+        const page = await openNorvex(session, { query: opened });
+        assert.deepEqual(await tableText(page), nativeTable(options), opened);
+        const shown = await notice(page);
+        assert.match(shown, /^Paramètres? de l'adresse non reconnus?, laissés? de côté : /, opened);
+        for (const name of named)
+            assert.ok(shown.includes(name), `${opened}: ${shown}`);
+        assert.equal(await page.$eval('#notice', (element) => element.checkVisibility()), true);
+        // The address is rewritten without what was set aside.
+        assert.ok(!(await query(page)).includes(named[0].slice(2, -2)), opened);
+        await page.close();
+    }
+});
+
+test('"Copier le lien" puts the page\'s address on the clipboard', async () => {
+    const context = session.browser.defaultBrowserContext();
+    await context.overridePermissions(session.address, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+    const page = await openNorvex(session, { query: '?zone=III&pas=1' });
+    await page.click('aria/Copier le lien[role="button"]');
+    const copied = await page.evaluate(() => navigator.clipboard.readText());
+    assert.equal(copied, new URL('?zone=III&groupe=1B&site=S3&systeme=1&q=1.20&remplissage=Dense&pas=1', session.address).href);
+    assert.match(await notice(page), /^Lien copié/);
+    await page.close();
+});

@@ -1,0 +1,135 @@
+// The calculation note printed by Chromium: one A4 page holding the engine's values, the
+// 0.1 s table as norvex-table prints it, the chart from 0 to 5 s whatever the zoom, the
+// pinned curves, and none of the page's controls.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtemp, rm, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before, test } from 'node:test';
+
+import { openBrowser } from './browser.mjs';
+import { nativeReadouts, nativeTable } from './native.mjs';
+import { chartBox, openNorvex } from './page-driving.mjs';
+
+// The table is set in 9-point Liberation Mono, 5.4 points a character: told that pitch,
+// pdftotext's layout gives every blank of a line back.
+const TablePitch = '5.4';
+const ScreenshotFolder = process.env.NORVEX_WEB_SCREENSHOTS ?? 'build-web/screenshots';
+
+let session;
+let folder;
+
+before(async () => {
+    session = await openBrowser();
+    folder = await mkdtemp(join(tmpdir(), 'norvex-note-'));
+});
+
+after(async () => {
+    await session?.close();
+    await rm(folder, { recursive: true, force: true });
+});
+
+// The page as Chromium prints it, with the page size the note's style asks for.
+async function printed(page, name) {
+    const pdf = join(folder, name);
+    await writeFile(pdf, await page.pdf({ preferCSSPageSize: true, printBackground: true }));
+    const run = (program, ...args) => execFileSync(program, [...args, pdf, '-'], { encoding: 'utf8' });
+    return {
+        pdf,
+        info: execFileSync('pdfinfo', [pdf], { encoding: 'utf8' }),
+        text: run('pdftotext', '-layout'),
+        table: run('pdftotext', '-layout', '-fixed', TablePitch),
+    };
+}
+
+const squeezed = (text) => text.replace(/\s/g, '');
+const simplifiedLines = (text) => text.split('\n').map((line) => line.replace(/\s+/g, ' ').trim());
+
+function assertOneA4Page({ info }) {
+    assert.match(info, /^Pages: +1$/m);
+    assert.match(info, /^Page size: +594\.\d+ x 841\.\d+ pts \(A4\)$/m);
+}
+
+const Cases = [
+    { name: 'initial', query: '', options: [],
+      words: ['Zone sismique : IIA', 'Groupe d\'usage : 1B', 'Site : S3: Site Meuble',
+              'Système de contreventement : Portiques Autostables avec remplissage en maçonnerie rigide',
+              'Coefficient de comportement : R = 3.5', 'Facteur de qualité : Q = 1.20', 'Remplissage : Dense'],
+      values: ['A=0.20', 'R=3.5', 'Q=1.20', 'ξ=7%', 'η=0.8819', 'T1=0.15s', 'T2=0.50s',
+               '0≤T<0.15sSa/g=1.25×0.20×(1+(T/0.15)×(2.5×0.8819×1.20/3.5−1))',
+               '0.15≤T<0.50sSa/g=2.5×0.8819×1.25×0.20×1.20/3.5=0.1890',
+               '0.50≤T≤3.0sSa/g=0.1890×(0.50/T)2/3', 'T>3.0sSa/g=0.1890×(0.50/3.0)2/3×(3.0/T)5/3'] },
+    { name: 'III 1A S4, system 6, Q 1.35, Léger, 1 s', query: '?zone=III&groupe=1A&site=S4&systeme=6&q=1.35&remplissage=L%C3%A9ger&pas=1',
+      options: ['--zone', 'III', '--group', '1A', '--site', 'S4', '--system', '6', '--q', '1.35'],
+      words: ['Zone sismique : III', 'Groupe d\'usage : 1A', 'Site : S4: Site Trés Meuble',
+              'Système de contreventement : Console verticale à masses réparties', 'Coefficient de comportement : R = 2.0',
+              'Facteur de qualité : Q = 1.35', 'Remplissage : Léger'],
+      values: ['A=0.40', 'R=2.0', 'Q=1.35', 'T1=0.15s', 'T2=0.70s', '=0.7441', '0.70≤T≤3.0sSa/g=0.7441×(0.70/T)2/3'] },
+];
+
+test('"Note de calcul…" prints one A4 page: the choices, the engine\'s values and norvex-table\'s 0.1 s table', async () => {
+    for (const { name, query, options, words, values } of Cases) {
+        const page = await openNorvex(session, { query });
+        await page.click('aria/Note de calcul…[role="button"]');
+        const note = await printed(page, `${name}.pdf`);
+        assertOneA4Page(note);
+        assert.ok(note.text.trimStart().startsWith('Spectre de réponse de calcul'), name);
+        assert.ok(note.text.includes('Norvex 1.00'), name);
+        const today = new Intl.DateTimeFormat('fr-FR', { day: 'numeric', month: 'long', year: 'numeric' }).format(new Date());
+        assert.ok(note.text.includes(today), today);
+        const lines = simplifiedLines(note.text);
+        for (const word of words)
+            assert.ok(lines.includes(word), `${name}: ${word}`);
+        for (const value of values)
+            assert.ok(squeezed(note.text).includes(value), `${name}: ${value}`);
+        const table = nativeTable([...options, '--step', '0.1']).toString('latin1').split('\r\n').filter(Boolean);
+        assert.equal(table.length, 51);
+        for (const line of table)
+            assert.ok(note.table.includes(line), `${name}: ${line}`);
+        assert.ok(lines.includes('Le tableau complet, au pas choisi, est le fichier texte enregistré par « Enregistrer ».'));
+        assert.ok(!note.text.includes('Lecture au pointeur'), 'nothing read out yet');
+        for (const control of ['Précision', 'Copier pour un tableur', 'Coeff. comportement', 'Note de calcul…', 'Imprimer'])
+            assert.ok(!note.text.includes(control), `${name}: ${control} printed`);
+        await page.close();
+    }
+});
+
+test('zoomed and pinned, the note still shows 0 to 5 s, the pins\' legend and the last readout', async () => {
+    const query = '?zone=IIB&pas=0.1&epingle=III,1A,S4,1,1.35&epingle=I,3,S1,15,1.00';
+    const page = await openNorvex(session, { query });
+    const box = await chartBox(page);
+    await page.mouse.move(box.x + 0.3 * box.width, box.y + 0.3 * box.height);
+    await page.mouse.down();
+    await page.mouse.move(box.x + 0.6 * box.width, box.y + 0.7 * box.height, { steps: 5 });
+    await page.mouse.up();
+    assert.equal(await page.$eval('aria/Annuler le zoom[role="button"]', (button) => button.disabled), false);
+    await page.focus('aria/Graph du spectre[role="image"]');
+    for (const key of ['Home', 'PageUp', 'PageUp', 'ArrowRight'])
+        await page.keyboard.press(key);
+    await page.click('aria/Note de calcul…[role="button"]');
+    const labels = await page.$$eval('#note svg text', (texts) => texts.map((text) => text.textContent));
+    for (const label of ['0', '1', '2', '3', '4', '5', 'III · 1A · S4 · R 3.5 · Q 1.35', 'I · 3 · S1 · R 2.5 · Q 1.00'])
+        assert.ok(labels.includes(label), label);
+    const note = await printed(page, 'zoomed.pdf');
+    assertOneA4Page(note);
+    const lines = note.text.split('\n').map(squeezed);
+    assert.ok(lines.includes('012345'), 'the period axis from 0 to 5 s');
+    for (const legend of ['III·1A·S4·R3.5·Q1.35', 'I·3·S1·R2.5·Q1.00'])
+        assert.ok(lines.includes(legend), legend);
+    const readout = nativeReadouts(['--zone', 'IIB'], ['0.21']).trimEnd();
+    assert.ok(squeezed(note.text).includes(squeezed(`Lecture au pointeur (T : Sa/g) :${readout}`)), readout);
+    await page.screenshot({ path: join(ScreenshotFolder, 'norvex-note-1280x800.png') });
+    await page.close();
+});
+
+test('printed from the browser\'s menu without opening the note, the page still prints the note', async () => {
+    const page = await openNorvex(session, { query: '?zone=I&pas=0.05' });
+    const note = await printed(page, 'menu.pdf');
+    assertOneA4Page(note);
+    assert.ok(simplifiedLines(note.text).includes('Zone sismique : I'));
+    for (const line of nativeTable(['--zone', 'I', '--step', '0.1']).toString('latin1').split('\r\n').filter(Boolean))
+        assert.ok(note.table.includes(line), line);
+    assert.ok(!note.text.includes('Précision'));
+    await page.close();
+});

@@ -1,0 +1,108 @@
+// The installable page: its manifest and icons, the service worker that keeps the site so
+// that a reload works with the network cut off, and a new version announced once.
+import assert from 'node:assert/strict';
+import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before, test } from 'node:test';
+
+import { openBrowser, SiteFolder } from './browser.mjs';
+import { nativeTable } from './native.mjs';
+import { tableText } from './page-driving.mjs';
+
+const NewVersionNotice = 'Une nouvelle version de Norvex est installée';
+
+let session;
+let site;
+
+// A copy of the site, which a test may change as a new version would.
+before(async () => {
+    site = await mkdtemp(join(tmpdir(), 'norvex-site-'));
+    await cp(SiteFolder, site, { recursive: true });
+    session = await openBrowser(site);
+});
+
+after(async () => {
+    await session?.close();
+    await rm(site, { recursive: true, force: true });
+});
+
+async function visit(page, query = '') {
+    await page.goto(new URL(query, session.address).href, { waitUntil: 'networkidle0' });
+    await page.waitForSelector('#app:not([hidden])');
+}
+
+// A first visit, left once its worker keeps the site and controls the page.
+async function firstVisit(query = '') {
+    const page = await session.browser.newPage();
+    await visit(page, query);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    return page;
+}
+
+const notice = (page) => page.$eval('#notice', (shown) => shown.textContent);
+
+test('the manifest names the page in French and its icons are the program\'s PNG images', async () => {
+    const page = await session.browser.newPage();
+    await visit(page);
+    const href = await page.$eval('link[rel="manifest"]', (link) => link.href);
+    const manifest = await (await fetch(href)).json();
+    assert.equal(manifest.lang, 'fr');
+    assert.equal(manifest.name, 'Spectre Norvex');
+    assert.equal(manifest.display, 'standalone');
+    const sizes = [];
+    for (const icon of manifest.icons) {
+        const response = await fetch(new URL(icon.src, href));
+        assert.equal(response.status, 200, icon.src);
+        const bytes = Buffer.from(await response.arrayBuffer());
+        assert.deepEqual([...bytes.subarray(1, 4)], [...Buffer.from('PNG')], icon.src);
+        const [width, height] = [bytes.readUInt32BE(16), bytes.readUInt32BE(20)];
+        assert.equal(`${width}x${height}`, icon.sizes, icon.src);
+        sizes.push(icon.sizes);
+    }
+    assert.ok(sizes.includes('192x192') && sizes.includes('512x512'));
+    // Chromium reads it as an installable app's.
+    const cdp = await page.createCDPSession();
+    const { errors } = await cdp.send('Page.getAppManifest');
+    assert.deepEqual(errors, []);
+    await page.close();
+});
+
+test('after a first visit, the page reloads with its table with the network cut off', async () => {
+    const query = '?zone=III&pas=0.1';
+    const page = await firstVisit(query);
+    await page.setOfflineMode(true);
+    for (const reload of [() => page.reload({ waitUntil: 'load' }), () => visit(page, '?zone=I&pas=0.5')]) {
+        await reload();
+        await page.waitForSelector('#app:not([hidden])');
+    }
+    assert.deepEqual(await tableText(page), nativeTable(['--zone', 'I', '--step', '0.5']));
+    assert.equal(await page.evaluate(() => fetch('norvex.wasm').then((response) => response.ok)), true);
+    assert.equal(await notice(page), '');
+    await page.setOfflineMode(false);
+    await page.close();
+});
+
+test('a new version of the site replaces the kept one at the next visit and says so once', async () => {
+    const page = await firstVisit();
+    assert.equal(await notice(page), '');
+    // A new version: the page's title changed, and the worker that names its digest.
+    const index = join(site, 'index.html');
+    await writeFile(index, (await readFile(index, 'utf8')).replace('<title>Paramètres Norvex</title>',
+                                                                    '<title>Paramètres Norvex (nouvelle)</title>'));
+    const worker = join(site, 'sw.js');
+    await writeFile(worker, (await readFile(worker, 'utf8')).replace(/^const SiteVersion = "[^"]*";/, 'const SiteVersion = "nouvelle";'));
+    await visit(page);
+    await page.waitForFunction((text) => document.getElementById('notice').textContent === text, { timeout: 20000 },
+                               NewVersionNotice);
+    assert.equal(await page.title(), 'Paramètres Norvex (nouvelle)');
+    await page.setOfflineMode(true);
+    await visit(page);
+    assert.equal(await page.title(), 'Paramètres Norvex (nouvelle)');
+    const caches = await page.evaluate(() => caches.keys());
+    assert.deepEqual(caches, ['norvex-nouvelle']);
+    await new Promise((resolve) => setTimeout(resolve, 500));
+    assert.equal(await notice(page), '', 'said once');
+    await page.setOfflineMode(false);
+    await page.close();
+});
