@@ -274,7 +274,7 @@ void SetUpNotePrinter(QPrinter& printer)
     printer.setPageOrientation(QPageLayout::Portrait);
     printer.setFullPage(true);
     printer.setDocName(FromUtf8(NoteJobName));
-    printer.setCreator(NoteProgramLine());
+    printer.setCreator(FromUtf8(NoteProgramLine));
 }
 
 void PrintNote(QPrinter& printer, const CalculationNote& note, SpectrumChart& chart)
