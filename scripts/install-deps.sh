@@ -14,22 +14,11 @@ packages=(
 )
 packages+=("$@") # what a caller needs besides, such as the package's checkers
 
-missing=()
-for package in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed'; then
-        missing+=("$package")
-    fi
-done
-
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installation des paquets : ${missing[*]}"
-    as_root apt-get update -qq
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+bash "$(dirname "$0")/apt-install.sh" "${packages[@]}"
 
 # The tests check that numbers print the same under a French locale.
 if ! locale -a 2>/dev/null | grep -qi '^fr_FR\.utf-\?8$'; then
