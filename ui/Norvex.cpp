@@ -58,7 +58,6 @@ QStringList Items(const std::array<std::string_view, N>& texts)
     return items;
 }
 
-
 QComboBox* NewList(QWidget* parent, const char* name, const QStringList& items, int initial, const QRect& geometry)
 {
     auto* list = Named(new QComboBox(parent), name, geometry);
