@@ -34,6 +34,9 @@ function checkedIndex(name) {
 const RadioGroups = ['zone', 'group', 'site'];
 const ListBoxes = ['system', 'quality', 'infill', 'step'];
 const MaxPins = PinStyles.length;
+// The address follows the choices once they rest: Chromium's replaceState costs a few
+// milliseconds of the change's frame, and it ignores calls that come too many at a time.
+const AddressDelayMs = 250;
 
 function download(bytes, fileName) {
     const url = URL.createObjectURL(new Blob([bytes], { type: 'text/plain' }));
@@ -61,6 +64,7 @@ class Page {
     #curve = new Float64Array(0);
     #pins = [];
     #lastPeriod = null;
+    #addressTimer = null;
 
     constructor(engine) {
         this.#engine = engine;
@@ -108,6 +112,9 @@ class Page {
         this.#setPins(address.pins.map((pin) => this.#pinned(pin, engine.recompute({ ...pin, step: address.selection.step }).curve)),
                       false);
         this.recompute();
+        this.#writeAddress();
+        // A link copied or a page left during the delay still names what is shown.
+        window.addEventListener('pagehide', () => this.#writeAddress());
     }
 
     // The controls set to a selection by list positions.
@@ -165,6 +172,13 @@ class Page {
     }
 
     #keepAddress() {
+        window.clearTimeout(this.#addressTimer);
+        this.#addressTimer = window.setTimeout(() => this.#writeAddress(), AddressDelayMs);
+    }
+
+    #writeAddress() {
+        window.clearTimeout(this.#addressTimer);
+        this.#addressTimer = null;
         const query = formatAddress(this.#lists, this.#selection(), this.#pins.map((pin) => pin.selection));
         window.history.replaceState(null, '', query);
     }
@@ -259,6 +273,7 @@ class Page {
     }
 
     async copyLink() {
+        this.#writeAddress();
         const refusal = await clipboardRefusal(window.location.href, 'le lien');
         this.notify(refusal || 'Lien copié : il rouvre Norvex sur ces choix et ces courbes épinglées.');
     }

@@ -48,8 +48,9 @@ test('each change rewrites the address in place, and the new address reopens it'
     await page.click('aria/IIB[role="radio"]');
     await choose(page, 'Coeff. comportement :', 'Voiles porteurs');
     await choose(page, 'Précision :', '0.5');
-    const changed = await query(page);
-    assert.equal(changed, '?zone=IIB&groupe=1B&site=S3&systeme=2&q=1.20&remplissage=Dense&pas=0.5');
+    const changed = '?zone=IIB&groupe=1B&site=S3&systeme=2&q=1.20&remplissage=Dense&pas=0.5';
+    // Written once the choices rest.
+    await page.waitForFunction((expected) => window.location.search === expected, { timeout: 5000 }, changed);
     assert.equal(await page.evaluate(() => history.length), historyLength);
     const reopened = await openNorvex(session, { query: changed });
     assert.deepEqual(await tableText(reopened), nativeTable(['--zone', 'IIB', '--system', '2', '--step', '0.5']));

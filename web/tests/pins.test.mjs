@@ -78,14 +78,15 @@ test('up to five pins in their own colours, named by the window\'s label, cleare
     assert.equal(await disabled(page, pinButton), true);
     const shown = await painted(page, PinColours);
     assert.ok(shown.every(({ count }) => count > 100), JSON.stringify(shown));
-    assert.match(await page.evaluate(() => window.location.search),
-                 /&epingle=IIA,1B,S3,1,1.20&epingle=III,1B,S3,1,1.20&epingle=III,1A,S3,1,1.20&epingle=III,1A,S1,1,1.20&epingle=I,1A,S1,1,1.20$/);
+    // The address is written once the choices rest.
+    await page.waitForFunction(() => /&epingle=IIA,1B,S3,1,1.20&epingle=III,1B,S3,1,1.20&epingle=III,1A,S3,1,1.20&epingle=III,1A,S1,1,1.20&epingle=I,1A,S1,1,1.20$/
+        .test(window.location.search), { timeout: 5000 });
     await page.click(unpinButton);
     assert.deepEqual(await pinNames(page), []);
     assert.ok((await painted(page, PinColours)).every(({ count }) => count === 0));
     assert.equal(await disabled(page, unpinButton), true);
     assert.equal(await disabled(page, pinButton), false);
-    assert.doesNotMatch(await page.evaluate(() => window.location.search), /epingle/);
+    await page.waitForFunction(() => !window.location.search.includes('epingle'), { timeout: 5000 });
     await page.close();
 });
 
