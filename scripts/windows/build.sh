@@ -21,7 +21,8 @@ out=build-windows
 "$qt/bin/qt-cmake" -S . -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release -DNORVEX_BUILD_TESTS=OFF \
     -DNORVEX_ICON_EXPORT="$root/$host/packaging/norvex-icon-export" "$@"
 # Without its MinGW toolchain file Qt's would quietly configure this machine's compiler.
-if ! grep -q '^CMAKE_CXX_COMPILER:.*x86_64-w64-mingw32' "$out/CMakeCache.txt"; then
+# The toolchain sets the compiler without caching it: CMake's record of the compiler it found tells.
+if ! grep -qs 'set(CMAKE_CXX_COMPILER ".*x86_64-w64-mingw32' "$out"/CMakeFiles/*/CMakeCXXCompiler.cmake; then
     echo "build-windows configuré sans le compilateur MinGW : le cache de Qt ($qt) est à reconstruire" >&2
     exit 1
 fi
