@@ -161,8 +161,9 @@ if window=$(timeout 60 xdotool search --sync --name "^Param.{1,2}tres Norvex$" |
         import -window root "$results/menu-${menu%%:*}.png"
         xdotool key Escape Escape
         sleep 0.5
-        box=$(compare "$results/closed.png" "$results/menu-${menu%%:*}.png" -compose src -highlight-color black \
-            -lowlight-color white png:- 2>/dev/null | convert - -trim -format '%wx%h%O' info:)
+        # compare's status is 1 when the pictures differ, as they do here.
+        box=$({ compare "$results/closed.png" "$results/menu-${menu%%:*}.png" -compose src -highlight-color black \
+            -lowlight-color white png:- 2>/dev/null || true; } | convert - -trim -format '%wx%h%O' info:)
         convert "$results/menu-${menu%%:*}.png" -crop "$box" +repage -shave 2x2 "$results/menu.png"
         lines=()
         while read -r top height; do
