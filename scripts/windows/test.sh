@@ -131,7 +131,15 @@ readout_field=(85 18 132 289)
 bottom_axis=(296 14 42 257)
 
 (wine "$out/deploy/norvex.exe" > "$results/window.log" 2>&1 &) # not a job of ours: wineserver -k ends it
-if window=$(timeout 60 xdotool search --sync --name "^Param.{1,2}tres Norvex$" | head -1); then
+# xdotool stops on a window that vanishes while it looks (BadWindow, Wine's passing windows): it
+# looks again.
+window=""
+for attempt in 1 2 3; do
+    window=$(timeout 60 xdotool search --sync --name "^Param.{1,2}tres Norvex$" 2>/dev/null | head -1 || true)
+    [ -n "$window" ] && break
+    sleep 1
+done
+if [ -n "$window" ]; then
     sleep 3
     eval "$(xdotool getwindowgeometry --shell "$window")"
     snapshot window "${bottom_axis[@]}"
