@@ -111,18 +111,22 @@ read_text() { # picture
             print first, words, (last - start < 3 && dots == 2 && gap >= 2 ? "deux-points" : "autre")
         }'
 }
+# The id of the window whose title matches, looked for again when xdotool stops on a window that
+# vanished while it looked (BadWindow: Wine's passing windows).
+find_window() { # title pattern, seconds
+    local id
+    for _ in 1 2 3; do
+        id=$(timeout "${2:-30}" xdotool search --sync --name "$1" 2>/dev/null | head -1 || true)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 1
+    done
+    return 1
+}
 readout_field=(85 18 132 289)
 bottom_axis=(296 14 42 257)
 
 (wine "$out/deploy/norvex.exe" > "$results/window.log" 2>&1 &) # not a job of ours: wineserver -k ends it
-# xdotool stops on a window that vanishes while it looks (BadWindow, Wine's passing windows): it
-# looks again.
-window=""
-for attempt in 1 2 3; do
-    window=$(timeout 60 xdotool search --sync --name "^Param.{1,2}tres Norvex$" 2>/dev/null | head -1 || true)
-    [ -n "$window" ] && break
-    sleep 1
-done
+window=$(find_window "^Param.{1,2}tres Norvex$" 60 || true)
 if [ -n "$window" ]; then
     sleep 3
     eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -170,7 +174,7 @@ if [ -n "$window" ]; then
     xdotool mousemove --window "$window" 150 150 click 3
     sleep 1
     xdotool key --delay 200 Down Down Down Return
-    if timeout 30 xdotool search --sync --name "^Enregistrer l'image$" > /dev/null; then
+    if find_window "^Enregistrer l'image$" > /dev/null; then
         sleep 1
         xdotool type --delay 50 'C:\norvex-essai\courbe.svg'
         xdotool key Return
@@ -196,7 +200,7 @@ if [ -n "$window" ]; then
         saved=$WINEPREFIX/drive_c/norvex-essai/$name.txt
         xdotool windowfocus --sync "$window"
         xdotool key --delay 300 alt Down Return
-        if ! timeout 30 xdotool search --sync --name "^Enregistrer sous$" > /dev/null; then
+        if ! find_window "^Enregistrer sous$" > /dev/null; then
             fail "« Fichier » › « Enregistrer » n'a pas ouvert « Enregistrer sous »"
             continue
         fi
@@ -204,7 +208,7 @@ if [ -n "$window" ]; then
         xdotool type --delay 50 "C:\\norvex-essai\\$name.txt"
         xdotool key Return
         if [ "$name" = ancien ]; then
-            if timeout 30 xdotool search --sync --name "^Confirmation$" > /dev/null; then
+            if find_window "^Confirmation$" > /dev/null; then
                 sleep 1
                 snapshot overwrite-question
                 xdotool key Return
