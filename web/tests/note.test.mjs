@@ -10,12 +10,11 @@ import { after, before, test } from 'node:test';
 
 import { openBrowser } from './browser.mjs';
 import { nativeReadouts, nativeTable } from './native.mjs';
-import { chartBox, openNorvex } from './page-driving.mjs';
+import { chartBox, openNorvex, saveScreenshot } from './page-driving.mjs';
 
 // The table is set in 9-point Liberation Mono, 5.4 points a character: told that pitch,
 // pdftotext's layout gives every blank of a line back.
 const TablePitch = '5.4';
-const ScreenshotFolder = process.env.NORVEX_WEB_SCREENSHOTS ?? 'build-web/screenshots';
 
 let session;
 let folder;
@@ -119,7 +118,7 @@ test('zoomed and pinned, the note still shows 0 to 5 s, the pins\' legend and th
         assert.ok(lines.includes(legend), legend);
     const readout = nativeReadouts(['--zone', 'IIB'], ['0.21']).trimEnd();
     assert.ok(squeezed(note.text).includes(squeezed(`Lecture au pointeur (T : Sa/g) :${readout}`)), readout);
-    await page.screenshot({ path: join(ScreenshotFolder, 'norvex-note-1280x800.png') });
+    await saveScreenshot(page, 'norvex-note-1280x800.png');
     await page.close();
 });
 

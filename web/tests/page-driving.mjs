@@ -1,5 +1,9 @@
 // Driving the built page in Chromium as a person would: opening it, reading its table and
-// readout, choosing in its lists by their captions.
+// readout, choosing in its lists by their captions, keeping a picture of it to look at.
+import { mkdir } from 'node:fs/promises';
+import { join } from 'node:path';
+
+const ScreenshotFolder = process.env.NORVEX_WEB_SCREENSHOTS ?? 'build-web/screenshots';
 
 // A new tab on the page, its address's query given, once the engine has started.
 // `watch(page)` is called before the page loads.
@@ -29,4 +33,10 @@ export async function choose(page, label, itemText) {
     const list = await page.$(`aria/${label}[role="combobox"]`);
     const value = await list.$$eval('option', (options, text) => options.find((o) => o.text === text).value, itemText);
     await list.select(value);
+}
+
+// Any test may be the first to keep a picture: a fresh clone has no folder yet.
+export async function saveScreenshot(page, name) {
+    await mkdir(ScreenshotFolder, { recursive: true });
+    await page.screenshot({ path: join(ScreenshotFolder, name) });
 }

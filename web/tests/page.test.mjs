@@ -2,16 +2,14 @@
 // accessible names, the mouse, the keyboard, a finger; every number checked against the
 // native norvex-table.
 import assert from 'node:assert/strict';
-import { mkdir, mkdtemp, readFile, rm } from 'node:fs/promises';
+import { mkdtemp, readFile, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
 import { openBrowser } from './browser.mjs';
-import { chartBox, choose, openNorvex, readout, tableText } from './page-driving.mjs';
+import { chartBox, choose, openNorvex, readout, saveScreenshot, tableText } from './page-driving.mjs';
 import { NorvexTable, nativeReadouts, nativeTable } from './native.mjs';
-
-const ScreenshotFolder = process.env.NORVEX_WEB_SCREENSHOTS ?? 'build-web/screenshots';
 
 let session;
 const requests = [];
@@ -226,12 +224,11 @@ test('on a phone held upright nothing overflows and every control is a 44 px tar
 });
 
 test('screenshots at 360 × 740 and 1280 × 800', async () => {
-    await mkdir(ScreenshotFolder, { recursive: true });
     for (const [width, height] of [[360, 740], [1280, 800]]) {
         const page = await openPage({ width, height, touch: width < 500 });
         const box = await chartBox(page);
         await page.mouse.move(box.x + box.width * 0.3, box.y + box.height / 2);
-        await page.screenshot({ path: join(ScreenshotFolder, `norvex-${width}x${height}.png`) });
+        await saveScreenshot(page, `norvex-${width}x${height}.png`);
         await page.close();
     }
 });
