@@ -122,6 +122,22 @@ find_window() { # title pattern, seconds
     done
     return 1
 }
+# The lines of text in a picture of a menu, top and height, one a line; a highlighted entry (ink
+# across the width) and the separators are not text.
+text_lines() { # picture
+    convert "$1" -colorspace gray -threshold 50% -compress none pbm:- | awk '
+        NR == 1 || /^#/ { next }
+        !size { w = $1; h = $2; size = 1; next }
+        { gsub(/[^01]/, ""); for (i = 1; i <= length($0); i++) { row[int(n / w)] += substr($0, i, 1); n++ } }
+        END {
+            for (r = 0; r <= h; r++) {
+                text = r < h && row[r] > 0 && row[r] < 0.6 * w
+                if (text && !inside) top = r
+                if (!text && inside && r - top > 3) print top, r - top
+                inside = text
+            }
+        }'
+}
 readout_field=(85 18 132 289)
 bottom_axis=(296 14 42 257)
 
@@ -145,6 +161,39 @@ if [ -n "$window" ]; then
         read -r _ _ ending <<<"$(read_text "$results/$name-part.png")"
         echo "« $caption » : fin lue « ${ending} »"
         [ "$ending" = deux-points ] || fail "« $caption » ne finit pas par « : » à l'écran"
+    done
+
+    # The menus' entries whole: "Imprimer…" starts where its neighbours start, "A propos de" keeps
+    # its blanks. An open menu is a window of its own, named after the program.
+    for menu in "Fichier:alt Down" "Aide:alt Right Down"; do
+        name=${menu%%:*}
+        xdotool windowfocus --sync "$window"
+        # shellcheck disable=SC2086 # the keys are a list of words
+        xdotool key --delay 300 ${menu#*:}
+        sleep 1
+        popup=$(xdotool search --onlyvisible --name "^Norvex$" 2>/dev/null | head -1 || true)
+        lines=()
+        if [ -n "$popup" ]; then
+            import -window "$popup" "$results/menu-$name.png"
+            convert "$results/menu-$name.png" -shave 2x2 "$results/menu.png"
+            while read -r top height; do
+                convert "$results/menu.png" -crop "x${height}+0+${top}" +repage "$results/line.png"
+                lines+=("$(read_text "$results/line.png")")
+            done < <(text_lines "$results/menu.png")
+        fi
+        xdotool key Escape Escape
+        sleep 0.5
+        echo "Menu « $name » lu à l'écran (première colonne, mots, fin) : $(printf '[%s] ' "${lines[@]}")"
+        if [ "$name" = Fichier ]; then
+            # Its last three lines: "Note de calcul (PDF)…", "Imprimer…", "Quitter".
+            starts=$(printf '%s\n' "${lines[@]: -3}" | cut -d' ' -f1 | sort -n | sed -n '1p;$p' | paste -sd' ')
+            read -r lowest highest <<<"$starts"
+            [ "${#lines[@]}" -ge 3 ] && [ $((highest - lowest)) -le 1 ] \
+                || fail "les entrées du menu « Fichier » ne commencent pas au même endroit ($starts)"
+        else
+            read -r _ words _ <<<"${lines[-1]:-}"
+            [ "${words:-0}" = 3 ] || fail "« A propos de » n'a pas ses trois mots à l'écran (${words:-rien})"
+        fi
     done
 
     snapshot readout-before "${readout_field[@]}"
