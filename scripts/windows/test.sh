@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Checks the Windows build under Wine: norvex-table.exe prints the Linux build's bytes; norvex.exe
-# opens its window with the curve, reads out, zooms, saves the chart as SVG and the table through
-# its dialogs; the installer installs and uninstalls silently. Run after build.sh; needs no display.
+# opens its window with the curve and its labels' and menus' texts whole, reads out, zooms, saves
+# the chart as SVG and the table through its dialogs, in the documents folder when started where
+# it may not write; the installer installs and uninstalls silently. Run after build.sh; needs no
+# display.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -279,6 +281,34 @@ if [ -n "$window" ]; then
     [ -z "$leftovers" ] || fail "l'enregistrement a laissé : $leftovers"
 else
     fail "la fenêtre « Paramètres Norvex » ne s'est pas ouverte"
+fi
+wineserver -k || true
+wineserver -w
+
+# Started where nobody may create a file (as from an installation folder; even root may not
+# in /proc), the save dialog opens in the user's documents: a bare name is saved there.
+program=$PWD/$out/deploy/norvex.exe
+(cd /proc && exec wine "$program" > /dev/null 2>&1 &)
+window=$(find_window "^Param.{1,2}tres Norvex$" 60 || true)
+if [ -n "$window" ] && sleep 3 && xdotool windowfocus --sync "$window" key --delay 300 alt Down Return \
+    && find_window "^Enregistrer sous$" > /dev/null; then
+    sleep 1
+    xdotool type --delay 50 depuis-proc.txt
+    xdotool key Return
+    saved=
+    for _ in $(seq 20); do
+        saved=$(find -L "$WINEPREFIX/drive_c/users" -maxdepth 3 -name depuis-proc.txt 2>/dev/null | head -1)
+        [ -n "$saved" ] && break
+        sleep 0.5
+    done
+    if [ -n "$saved" ] && [[ "$saved" == */Documents/depuis-proc.txt ]] && "$linux_table" | cmp -s - "$saved"; then
+        echo "Lancé depuis un dossier interdit en écriture : enregistré dans les documents (${saved#"$WINEPREFIX"/})"
+    else
+        fail "lancé depuis un dossier interdit en écriture, le dialogue n'a pas enregistré dans les documents (${saved:-rien})"
+    fi
+    [ -z "$saved" ] || rm -f "$saved"
+else
+    fail "lancé depuis /proc, la fenêtre ou son dialogue « Enregistrer sous » ne s'est pas ouvert"
 fi
 wineserver -k || true
 wineserver -w
