@@ -15,6 +15,8 @@ out=build-windows
 linux_table=$PWD/${NORVEX_BUILD_DIR:-build}/bin/norvex-table
 results=$out/wine-checks
 export WINEPREFIX=$PWD/$out/wine WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# A server still running from an earlier run writes the registry into the prefix as it ends.
+[ ! -d "$WINEPREFIX" ] || { wineserver -k 2>/dev/null || true; wineserver -w; }
 rm -rf "$WINEPREFIX" "$results"
 mkdir -p "$results"
 wineboot -i >/dev/null 2>&1 || true
@@ -140,6 +142,15 @@ text_lines() { # picture
             }
         }'
 }
+# "Fichier" › "Enregistrer" by keys, pressed again when a slow start swallowed them.
+open_save_dialog() {
+    for _ in 1 2 3; do
+        xdotool windowfocus --sync "$window" key --delay 300 alt Down Return
+        find_window "^Enregistrer sous$" 10 > /dev/null && return 0
+        xdotool key Escape
+    done
+    return 1
+}
 readout_field=(85 18 132 289)
 bottom_axis=(296 14 42 257)
 
@@ -249,9 +260,7 @@ if [ -n "$window" ]; then
     printf 'ancien contenu\r\n' > "$WINEPREFIX/drive_c/norvex-essai/ancien.txt"
     for name in nouveau ancien; do
         saved=$WINEPREFIX/drive_c/norvex-essai/$name.txt
-        xdotool windowfocus --sync "$window"
-        xdotool key --delay 300 alt Down Return
-        if ! find_window "^Enregistrer sous$" > /dev/null; then
+        if ! open_save_dialog; then
             fail "« Fichier » › « Enregistrer » n'a pas ouvert « Enregistrer sous »"
             continue
         fi
@@ -290,8 +299,7 @@ wineserver -w
 program=$PWD/$out/deploy/norvex.exe
 (cd /proc && exec wine "$program" > /dev/null 2>&1 &)
 window=$(find_window "^Param.{1,2}tres Norvex$" 60 || true)
-if [ -n "$window" ] && sleep 3 && xdotool windowfocus --sync "$window" key --delay 300 alt Down Return \
-    && find_window "^Enregistrer sous$" > /dev/null; then
+if [ -n "$window" ] && sleep 3 && open_save_dialog; then
     sleep 1
     xdotool type --delay 50 depuis-proc.txt
     xdotool key Return
@@ -308,6 +316,7 @@ if [ -n "$window" ] && sleep 3 && xdotool windowfocus --sync "$window" key --del
     fi
     [ -z "$saved" ] || rm -f "$saved"
 else
+    snapshot started-in-proc
     fail "lancé depuis /proc, la fenêtre ou son dialogue « Enregistrer sous » ne s'est pas ouvert"
 fi
 wineserver -k || true
@@ -346,6 +355,7 @@ wineserver -w
 [ ! -e "$installed" ] || fail "la désinstallation a laissé : $(cd "$installed" && find . | head -5 | tr '\n' ' ')"
 [ ! -e "$shortcut" ] || fail "la désinstallation a laissé le raccourci"
 ! wine reg query "$uninstall_key" > /dev/null 2>&1 || fail "la désinstallation a laissé l'entrée des programmes installés"
+wineserver -w
 echo "Installation et désinstallation silencieuses vérifiées ($(du -h "$setup" | cut -f1))"
 
 if [ "$failures" -gt 0 ]; then
