@@ -204,7 +204,7 @@ if [ -n "$window" ]; then
             [ "${#lines[@]}" -ge 3 ] && [ $((highest - lowest)) -le 1 ] \
                 || fail "les entrées du menu « Fichier » ne commencent pas au même endroit ($starts)"
         else
-            read -r _ words _ <<<"${lines[-1]:-}"
+            read -r _ words _ <<<"${lines[*]: -1}"
             [ "${words:-0}" = 3 ] || fail "« A propos de » n'a pas ses trois mots à l'écran (${words:-rien})"
         fi
     done
