@@ -142,14 +142,46 @@ text_lines() { # picture
             }
         }'
 }
-# "Fichier" › "Enregistrer" by keys, pressed again when a slow start swallowed them.
-open_save_dialog() {
-    for _ in 1 2 3; do
-        xdotool windowfocus --sync "$window" key --delay 300 alt Down Return
-        find_window "^Enregistrer sous$" 10 > /dev/null && return 0
-        xdotool key Escape
+# The menus, opened by the mouse and given keys only once shown: keys sent before a slow window
+# has opened its menu would reach the choices below instead. An open menu is a window of its own,
+# named after the program; its id is given once it is shown. The menu bar's by their titles.
+declare -A menu_title=([Fichier]=24 [Aide]=67)
+shown_menu() {
+    for _ in $(seq 20); do
+        xdotool search --onlyvisible --name "^Norvex$" 2>/dev/null | head -1 && return 0
+        sleep 0.5
     done
     return 1
+}
+open_menu() { # title
+    xdotool mousemove --window "$window" "${menu_title[$1]}" 9 click 1
+    shown_menu
+}
+close_menus() {
+    for _ in $(seq 20); do
+        xdotool search --onlyvisible --name "^Norvex$" > /dev/null 2>&1 || return 0
+        xdotool key Escape
+        sleep 0.5
+    done
+}
+# "Fichier" › "Enregistrer", tried again when the dialog does not come.
+open_save_dialog() {
+    for _ in 1 2 3; do
+        open_menu Fichier > /dev/null && xdotool key --delay 300 Down Return \
+            && find_window "^Enregistrer sous$" 10 > /dev/null && return 0
+        close_menus
+    done
+    return 1
+}
+# Ends the prefix's programs and waits until their windows have left the X server: a killed
+# program's window may outlive it for a moment and be taken for the next program's.
+end_programs() {
+    wineserver -k || true
+    wineserver -w
+    for _ in $(seq 20); do
+        xdotool search --name "^Param.{1,2}tres Norvex$" > /dev/null 2>&1 || return 0
+        sleep 0.5
+    done
 }
 readout_field=(85 18 132 289)
 bottom_axis=(296 14 42 257)
@@ -177,16 +209,11 @@ if [ -n "$window" ]; then
     done
 
     # The menus' entries whole: "Imprimer…" starts where its neighbours start, "A propos de" keeps
-    # its blanks. An open menu is a window of its own, named after the program.
-    for menu in "Fichier:alt Down" "Aide:alt Right Down"; do
-        name=${menu%%:*}
-        xdotool windowfocus --sync "$window"
-        # shellcheck disable=SC2086 # the keys are a list of words
-        xdotool key --delay 300 ${menu#*:}
-        sleep 1
-        popup=$(xdotool search --onlyvisible --name "^Norvex$" 2>/dev/null | head -1 || true)
+    # its blanks.
+    for name in Fichier Aide; do
         lines=()
-        if [ -n "$popup" ]; then
+        if popup=$(open_menu "$name"); then
+            sleep 0.5
             import -window "$popup" "$results/menu-$name.png"
             convert "$results/menu-$name.png" -shave 2x2 "$results/menu.png"
             while read -r top height; do
@@ -194,8 +221,7 @@ if [ -n "$window" ]; then
                 lines+=("$(read_text "$results/line.png")")
             done < <(text_lines "$results/menu.png")
         fi
-        xdotool key Escape Escape
-        sleep 0.5
+        close_menus
         echo "Menu « $name » lu à l'écran (première colonne, mots, fin) : $(printf '[%s] ' "${lines[@]}")"
         if [ "$name" = Fichier ]; then
             # Its last three lines: "Note de calcul (PDF)…", "Imprimer…", "Quitter".
@@ -234,9 +260,8 @@ if [ -n "$window" ]; then
     svg=$WINEPREFIX/drive_c/norvex-essai/courbe.svg
     mkdir -p "$(dirname "$svg")"
     xdotool mousemove --window "$window" 150 150 click 3
-    sleep 1
-    xdotool key --delay 200 Down Down Down Return
-    if find_window "^Enregistrer l'image$" > /dev/null; then
+    if shown_menu > /dev/null && xdotool key --delay 200 Down Down Down Return \
+        && find_window "^Enregistrer l'image$" > /dev/null; then
         sleep 1
         xdotool type --delay 50 'C:\norvex-essai\courbe.svg'
         xdotool key Return
@@ -291,8 +316,7 @@ if [ -n "$window" ]; then
 else
     fail "la fenêtre « Paramètres Norvex » ne s'est pas ouverte"
 fi
-wineserver -k || true
-wineserver -w
+end_programs
 
 # Started where nobody may create a file (as from an installation folder; even root may not
 # in /proc), the save dialog opens in the user's documents: a bare name is saved there.
@@ -319,8 +343,7 @@ else
     snapshot started-in-proc
     fail "lancé depuis /proc, la fenêtre ou son dialogue « Enregistrer sous » ne s'est pas ouvert"
 fi
-wineserver -k || true
-wineserver -w
+end_programs
 
 # 3. The installer, silent: files, shortcut and uninstall entry in place; then all of it gone.
 setup=$(ls "$out"/norvex-*-setup.exe)
