@@ -1,5 +1,6 @@
 #include "cli/Options.h"
 
+#include "engine/DecimalParse.h"
 #include "engine/MessageText.h"
 #include "engine/Tables.h"
 #include "engine/TextToFloat.h"
@@ -7,7 +8,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <cmath>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -107,31 +107,28 @@ bool ReadItem(std::string_view value, std::span<const std::string_view> values, 
 // Only the number as the help writes it: "08", "-0" or "+1" are not.
 bool ReadSystem(std::string_view value, int& system)
 {
-    int index = -1;
-    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), index);
-    if (error != std::errc() || end != value.data() + value.size() || index < 0 || index >= SystemCount ||
-        value != std::to_string(index))
-        return false;
-    system = index;
-    return true;
+    for (int index = 0; index < SystemCount; ++index) {
+        if (value == std::to_string(index)) {
+            system = index;
+            return true;
+        }
+    }
+    return false;
 }
 
+// Read by the engine's own decimal reader, which the page's numbers go through too.
 bool ReadPeriod(std::string_view value, std::vector<double>& periods)
 {
     if (value.starts_with('-') || !IsPlainDecimal(value))
         return false;
-    double period = 0.0;
-    const char* end = value.data() + value.size();
-    const auto [stop, error] = std::from_chars(value.data(), end, period, std::chars_format::fixed);
-    if (error == std::errc::result_out_of_range) {
+    const std::optional<double> period = ParseDecimal(value);
+    if (!period) {
         // A decimal below 1 that rounds to no double but zero, or one above the largest.
         const bool belowOne = value.substr(0, value.find('.')).find_first_not_of('0') == std::string_view::npos;
         throw UsageError("--at : « " + Echoed(value) + " » est hors limites, " +
                          (belowOne ? "trop petite" : "trop grande") + " pour un nombre en double précision");
     }
-    if (error != std::errc() || stop != end || !std::isfinite(period))
-        return false;
-    periods.push_back(period);
+    periods.push_back(*period);
     return true;
 }
 
