@@ -68,7 +68,7 @@ std::string Example(std::string_view what, const std::vector<std::string>& argum
     std::string command = "norvex-table";
     for (const std::string& argument : arguments)
         command += " " + argument;
-    std::string output = OutputText(ParseOptions(arguments));
+    std::string output = OutputText(ParseOptions(arguments).value()); // the page's own examples, all valid
     std::erase(output, '\r');
     return ".PP\n" + Prose(what) + "\n.PP\n.RS\n.nf\n$ " + Literal(command) + "\n" + Literal(output) + ".fi\n.RE\n";
 }

@@ -104,6 +104,26 @@ bool ReadItem(std::string_view value, std::span<const std::string_view> values, 
     return index.has_value();
 }
 
+// One command-line option: how it is written, what it accepts, its help line and how it is read.
+struct Option {
+    std::string_view name;
+    std::string_view shortName; // empty for an option without one
+    std::string_view valueName; // empty for an option without a value
+    bool repeatable;
+    std::string (*accepted)();  // for the error messages
+    std::string (*help)();
+    // Into `options`, or the line that says why `value` is not taken.
+    Result<> (*read)(const Option& option, std::string_view value, Options& options);
+};
+
+// A value an option's list or form does not hold, refused with what it accepts.
+Result<> Accepted(bool known, const Option& option, std::string_view value)
+{
+    if (known)
+        return {};
+    return Result<>::Refused(std::string(option.name) + " attend " + option.accepted() + " (reçu « " + Echoed(value) + " »)");
+}
+
 // Only the number as the help writes it: "08", "-0" or "+1" are not.
 bool ReadSystem(std::string_view value, int& system)
 {
@@ -117,19 +137,19 @@ bool ReadSystem(std::string_view value, int& system)
 }
 
 // Read by the engine's own decimal reader, which the page's numbers go through too.
-bool ReadPeriod(std::string_view value, std::vector<double>& periods)
+Result<> ReadPeriod(const Option& option, std::string_view value, std::vector<double>& periods)
 {
     if (value.starts_with('-') || !IsPlainDecimal(value))
-        return false;
+        return Accepted(false, option, value);
     const std::optional<double> period = ParseDecimal(value);
     if (!period) {
         // A decimal below 1 that rounds to no double but zero, or one above the largest.
         const bool belowOne = value.substr(0, value.find('.')).find_first_not_of('0') == std::string_view::npos;
-        throw UsageError("--at : « " + Echoed(value) + " » est hors limites, " +
-                         (belowOne ? "trop petite" : "trop grande") + " pour un nombre en double précision");
+        return Result<>::Refused("--at : « " + Echoed(value) + " » est hors limites, " +
+                                 (belowOne ? "trop petite" : "trop grande") + " pour un nombre en double précision");
     }
     periods.push_back(*period);
-    return true;
+    return {};
 }
 
 std::string SystemRange()
@@ -150,50 +170,54 @@ std::string SiteHelp()
     return text + Default(SiteCodes[InitialSite]);
 }
 
-// One command-line option: how it is written, what it accepts, its help line and how it is read.
-struct Option {
-    std::string_view name;
-    std::string_view shortName; // empty for an option without one
-    std::string_view valueName; // empty for an option without a value
-    bool repeatable;
-    std::string (*accepted)();  // for the error messages
-    std::string (*help)();
-    bool (*read)(std::string_view value, Options& options); // false for a value it does not accept
-};
-
 const Option OptionTable[] = {
     {"--zone", "", "Z", false, [] { return Alternatives(ZoneItems); },
      [] { return "zone sismique : " + Alternatives(ZoneItems) + Default(ZoneItems[InitialZone]); },
-     [](std::string_view value, Options& options) { return ReadIndex(value, ZoneItems, options.selection.zone); }},
+     [](const Option& option, std::string_view value, Options& options) {
+         return Accepted(ReadIndex(value, ZoneItems, options.selection.zone), option, value);
+     }},
     {"--group", "", "G", false, [] { return Alternatives(GroupItems); },
      [] { return "groupe d'usage : " + Alternatives(GroupItems) + Default(GroupItems[InitialGroup]); },
-     [](std::string_view value, Options& options) { return ReadIndex(value, GroupItems, options.selection.group); }},
+     [](const Option& option, std::string_view value, Options& options) {
+         return Accepted(ReadIndex(value, GroupItems, options.selection.group), option, value);
+     }},
     {"--site", "", "S", false, [] { return Alternatives(SiteCodes); }, SiteHelp,
-     [](std::string_view value, Options& options) { return ReadIndex(value, SiteCodes, options.selection.site); }},
+     [](const Option& option, std::string_view value, Options& options) {
+         return Accepted(ReadIndex(value, SiteCodes, options.selection.site), option, value);
+     }},
     {"--system", "", "N", false, [] { return "un " + SystemRange(); },
      [] { return "système de contreventement, " + SystemRange() + ", voir ci-dessous" + Default(std::to_string(InitialSystem)); },
-     [](std::string_view value, Options& options) { return ReadSystem(value, options.selection.system); }},
+     [](const Option& option, std::string_view value, Options& options) {
+         return Accepted(ReadSystem(value, options.selection.system), option, value);
+     }},
     {"--q", "", "Q", false, [] { return Alternatives(QualityItems); },
      [] { return "facteur de qualité : " + Alternatives(QualityItems) + Default(QualityItems[InitialQuality]); },
-     [](std::string_view value, Options& options) { return ReadItem(value, QualityItems, options.selection.qualityText); }},
+     [](const Option& option, std::string_view value, Options& options) {
+         return Accepted(ReadItem(value, QualityItems, options.selection.qualityText), option, value);
+     }},
     {"--step", "", "P", false, [] { return Alternatives(StepItems); },
      [] { return "pas du tableau, en secondes : " + Alternatives(StepItems) + Default(StepItems[InitialStep]); },
-     [](std::string_view value, Options& options) { return ReadItem(value, StepItems, options.selection.stepText); }},
+     [](const Option& option, std::string_view value, Options& options) {
+         return Accepted(ReadItem(value, StepItems, options.selection.stepText), option, value);
+     }},
     {"--format", "", "F", false, [] { return Alternatives(FormatNames); },
      [] { return std::string("format du tableau : sap, le texte de la page (défaut) ; staad, ses paires\n"
                              "période valeur pour une commande SPECTRUM de STAAD.Pro"); },
-     [](std::string_view value, Options& options) {
+     [](const Option& option, std::string_view value, Options& options) {
          int index = 0;
          const bool known = ReadIndex(value, FormatNames, index);
          if (known)
              options.format = index == 0 ? TableFormat::Sap : TableFormat::Staad;
-         return known;
+         return Accepted(known, option, value);
      }},
     {"--at", "", "T", true, [] { return std::string("une période décimale positive ou nulle, comme 1.23"); },
      [] { return std::string("période en secondes, décimale, positive ou nulle ; peut être répétée"); },
-     [](std::string_view value, Options& options) { return ReadPeriod(value, options.periods); }},
+     [](const Option& option, std::string_view value, Options& options) { return ReadPeriod(option, value, options.periods); }},
     {"--help", "-h", "", false, nullptr, [] { return std::string("affiche cette aide"); },
-     [](std::string_view, Options& options) { return options.help = true; }},
+     [](const Option&, std::string_view, Options& options) {
+         options.help = true;
+         return Result<>();
+     }},
 };
 
 const Option* Find(std::string_view name)
@@ -264,8 +288,9 @@ std::string Echoed(std::string_view value)
     return text;
 }
 
-Options ParseOptions(const std::vector<std::string>& arguments)
+Result<Options> ParseOptions(const std::vector<std::string>& arguments)
 {
+    using Parsed = Result<Options>;
     Options options;
     if (std::any_of(arguments.begin(), arguments.end(), AsksForHelp)) {
         options.help = true;
@@ -284,21 +309,22 @@ Options ParseOptions(const std::vector<std::string>& arguments)
         const Option* option = Find(name);
         const bool takesValue = option && !option->valueName.empty();
         if (!option || (inlineValue && !takesValue))
-            throw UsageError("option inconnue « " + Echoed(arguments[i]) + " » ; options : " + Names());
+            return Parsed::Refused("option inconnue « " + Echoed(arguments[i]) + " » ; options : " + Names());
         if (!option->repeatable && std::find(given.begin(), given.end(), option) != given.end())
-            throw UsageError(std::string(option->name) + " est donnée deux fois ; seule --at peut être répétée");
+            return Parsed::Refused(std::string(option->name) + " est donnée deux fois ; seule --at peut être répétée");
         given.push_back(option);
         if (takesValue && !inlineValue) {
             if (i + 1 == arguments.size())
-                throw UsageError(std::string(name) + " attend " + option->accepted());
+                return Parsed::Refused(std::string(name) + " attend " + option->accepted());
             value = arguments[++i];
         }
-        if (!option->read(value, options))
-            throw UsageError(std::string(name) + " attend " + option->accepted() + " (reçu « " + Echoed(value) + " »)");
+        const Result<> read = option->read(*option, value, options);
+        if (!read.ok())
+            return Refusal<Options>(read);
     }
     const bool formatGiven = std::any_of(given.begin(), given.end(), [](const Option* option) { return option->name == "--format"; });
     if (formatGiven && !options.periods.empty())
-        throw UsageError("--format s'applique au tableau, pas aux lectures de --at");
+        return Parsed::Refused("--format s'applique au tableau, pas aux lectures de --at");
     return options;
 }
 

@@ -1,20 +1,14 @@
 #pragma once
 
+#include "engine/Result.h"
 #include "engine/Selections.h"
 #include "engine/TableFormat.h"
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace norvex::cli {
-
-// A command line that cannot be run; what() is the one-line message for stderr.
-class UsageError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 struct Options {
     Selection selection = InitialSelection;
@@ -23,9 +17,10 @@ struct Options {
     bool help = false;
 };
 
-// The options of a command line. "-h" or "--help" anywhere asks for the help alone, whatever
-// else is there, valid or not.
-Options ParseOptions(const std::vector<std::string>& arguments);
+// The options of a command line, or the one-line message for stderr that says why it cannot
+// be run. "-h" or "--help" anywhere asks for the help alone, whatever else is there, valid or
+// not.
+Result<Options> ParseOptions(const std::vector<std::string>& arguments);
 
 // A value as the messages echo it: control characters escaped ("\n", "\x1B", "\u009B"),
 // bytes that are not UTF-8 as "\xFF", cut with "…" past 60 characters.

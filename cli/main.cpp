@@ -37,13 +37,12 @@ int main(int argc, char** argv)
     SetConsoleOutputCP(CP_UTF8); // the help's and the messages' accents, in a console window
 #endif
     norvex::FillTables();
-    norvex::cli::Options options;
-    try {
-        options = norvex::cli::ParseOptions(norvex::cli::CommandLineArguments(argc, argv));
-    } catch (const norvex::cli::UsageError& error) {
-        std::fprintf(stderr, "norvex-table: %s\n", error.what());
+    const norvex::Result<norvex::cli::Options> parsed = norvex::cli::ParseOptions(norvex::cli::CommandLineArguments(argc, argv));
+    if (!parsed.ok()) {
+        std::fprintf(stderr, "norvex-table: %s\n", parsed.message().c_str());
         return 2;
     }
+    const norvex::cli::Options& options = parsed.value();
     const std::string text = options.help ? norvex::cli::HelpText() : norvex::cli::OutputText(options);
     if (const int error = WriteAll(text)) {
         std::fprintf(stderr, "norvex-table: écriture impossible sur la sortie standard : %s\n",
