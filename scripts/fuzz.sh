@@ -26,7 +26,7 @@ if command -v ccache >/dev/null; then
     launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
     export CCACHE_BASEDIR=$PWD
 fi
-cmake -S . -B "$build" -DNORVEX_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++-19 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+cmake -S . -B "$build" -DNORVEX_FUZZ=ON -DNORVEX_WERROR=ON -DCMAKE_CXX_COMPILER=clang++-19 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     "${launcher[@]}" >/dev/null
 cmake --build "$build" --parallel "$(nproc 2>/dev/null || echo 2)" \
     $(printf -- '--target fuzz_%s ' "${targets[@]}") >/dev/null
