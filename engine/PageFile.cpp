@@ -40,6 +40,13 @@ char32_t NextCharacter(std::string_view& text)
         }
         character = (character << 6) | (next & 0x3F);
     }
+    // Overlong forms would let "\xC0\xAE" pass for "."; surrogates and code points past
+    // U+10FFFF are no characters either, and would be quoted back as bytes that are not UTF-8.
+    constexpr char32_t Shortest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (character < Shortest[length] || character > 0x10FFFF || (character >= 0xD800 && character <= 0xDFFF)) {
+        text.remove_prefix(1);
+        return Replacement;
+    }
     text.remove_prefix(length);
     return character;
 }
