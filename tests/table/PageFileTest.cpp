@@ -47,6 +47,7 @@ private slots:
         QTest::newRow("refused on line 3") << u"a\nb\nc∑ d∑"_s;
         QTest::newRow("not a pair for STAAD") << u"0.1 0.2\nfin\n"_s;
         QTest::newRow("a number too long for STAAD") << u"0.1 0.2000000000000000000000001\n"_s;
+        QTest::newRow("a negative period") << u"0.0 0.2\n-0.5 0.100\n"_s;
     }
 
     void pages()
