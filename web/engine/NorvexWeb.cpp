@@ -197,11 +197,10 @@ NORVEX_EXPORT(file_bytes) int FileBytes(int format)
     return Done;
 }
 
-// The window's help page, in HTML, into the output; the page's style sheet keeps the
-// table cells' blanks.
+// The page's own help, in HTML, into the output.
 NORVEX_EXPORT(help_html) void HelpHtml()
 {
-    output = norvex::HelpPageHtml(norvex::CellBlanks::StyleSheet);
+    output = norvex::HelpPageHtml(norvex::HelpReader::Page);
 }
 
 // The calculation note's texts for the selection's words and the parameters of the last
