@@ -131,6 +131,15 @@ NORVEX_EXPORT(selection_label) int SelectionLabel(int zone, int group, int site,
     return Done;
 }
 
+// "R 3.5" for a system by its list position, into the output.
+NORVEX_EXPORT(behaviour_label) int BehaviourLabel(int system)
+{
+    if (!InRange(system, norvex::SystemItems))
+        return Refuse(OutOfLists);
+    output = norvex::BehaviourLabel(system);
+    return Done;
+}
+
 // The curve's points as (period, ordinate) pairs of doubles.
 NORVEX_EXPORT(curve_data) const double* CurveData()
 {
