@@ -1,5 +1,6 @@
 #include "engine/PageFile.h"
 
+#include "engine/MessageText.h"
 #include "engine/StaadText.h"
 
 #include <algorithm>
@@ -95,8 +96,17 @@ std::optional<char> Windows1252Byte(char32_t character)
     return static_cast<char>(0x80 + std::distance(HighControlsBlock.begin(), found));
 }
 
+Result<> PageHasText(std::string_view pageText)
+{
+    if (pageText.find_first_not_of(std::string(Blanks) + "\r\n") == std::string_view::npos)
+        return Result<>::Refused("La page est vide : il n'y a rien à enregistrer.");
+    return {};
+}
+
 Result<std::string> PageFileFromText(std::string_view pageText, TableFormat format)
 {
+    if (const Result<> hasText = PageHasText(pageText); !hasText.ok())
+        return Refusal<std::string>(hasText);
     return format == TableFormat::Sap ? SapFile(pageText) : StaadFileFromPage(pageText);
 }
 

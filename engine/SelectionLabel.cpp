@@ -6,11 +6,16 @@
 
 namespace norvex {
 
+std::string BehaviourLabel(int system)
+{
+    char r[32];
+    const auto written = std::to_chars(std::begin(r), std::end(r), BehaviourTable[system]);
+    return "R " + std::string(r, written.ptr);
+}
+
 std::string SelectionLabel(const Selection& selection)
 {
     constexpr std::string_view Separator = " \u00B7 ";
-    char r[32];
-    const auto written = std::to_chars(std::begin(r), std::end(r), BehaviourTable[selection.system]);
 
     std::string label(ZoneItems[static_cast<std::size_t>(selection.zone)]);
     label += Separator;
@@ -18,8 +23,7 @@ std::string SelectionLabel(const Selection& selection)
     label += Separator;
     label += SiteCodes[static_cast<std::size_t>(selection.site)];
     label += Separator;
-    label += "R ";
-    label.append(r, written.ptr);
+    label += BehaviourLabel(selection.system);
     label += Separator;
     label += "Q ";
     label += selection.qualityText;

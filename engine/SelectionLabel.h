@@ -11,4 +11,7 @@ namespace norvex {
 // Reads R from the behaviour table, so the tables must be filled.
 std::string SelectionLabel(const Selection& selection);
 
+// "R 3.5": the system's behaviour coefficient as the label writes it.
+std::string BehaviourLabel(int system);
+
 } // namespace norvex

@@ -1,6 +1,17 @@
 #include "engine/StaadText.h"
 
+#include "engine/MessageText.h"
+
 namespace norvex {
+namespace {
+
+// "-0.5" is negative, "-0.000" is not.
+bool IsNegative(std::string_view number)
+{
+    return number.starts_with('-') && number.find_first_of("123456789") != std::string_view::npos;
+}
+
+} // namespace
 
 std::string StaadText(const std::vector<PagePair>& pairs)
 {
@@ -32,9 +43,13 @@ Result<std::string> StaadFileFromPage(std::string_view pageText)
         for (const std::string& number : {pair.period, pair.value}) {
             if (number.size() > StaadItemLimit)
                 return Result<std::string>::Refused(
-                    "Le nombre « " + number + " » de la ligne " + std::to_string(pair.line) + " dépasse les " +
+                    "Le nombre « " + Quoted(number) + " » de la ligne " + std::to_string(pair.line) + " dépasse les " +
                     std::to_string(StaadItemLimit) + " caractères qu'un nombre peut avoir pour STAAD.");
         }
+        // STAAD.Pro would read it as a period, and no structure has one.
+        if (IsNegative(pair.period))
+            return Result<std::string>::Refused("La période « " + Quoted(pair.period) + " » de la ligne "
+                                                + std::to_string(pair.line) + " est négative : une période est positive ou nulle.");
     }
     return StaadText(page.value());
 }

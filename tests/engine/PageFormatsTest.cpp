@@ -1,4 +1,5 @@
 // The text page read as pairs, and the pairs written for STAAD.Pro and for a spreadsheet.
+#include "engine/PageFile.h"
 #include "engine/PagePairs.h"
 #include "engine/SpreadsheetText.h"
 #include "engine/StaadText.h"
@@ -84,6 +85,42 @@ TEST(StaadTextTest, PairsSeparatedBySemicolonsOnShortLines)
         if (file.ok()) {
             EXPECT_EQ(file.value(), c.text) << c.what;
         }
+    }
+}
+
+struct PageFileCase {
+    const char* what;
+    std::string page;
+    TableFormat format;
+    std::string refusal;
+};
+
+// What the page and the window both refuse to save, naming the line or the empty page.
+TEST(PageFileTest, RefusesAnEmptyPageAndANegativeStaadPeriod)
+{
+    const std::string empty = "La page est vide : il n'y a rien à enregistrer.";
+    const std::string digits500(500, '7');
+    const std::vector<PageFileCase> cases = {
+        {"nothing, SAP", "", TableFormat::Sap, empty},
+        {"nothing, STAAD", "", TableFormat::Staad, empty},
+        {"blanks and line ends, SAP", " \n\t\r\n\n", TableFormat::Sap, empty},
+        {"blanks and line ends, STAAD", "\n  \n", TableFormat::Staad, empty},
+        {"one character, SAP", "\n.\n", TableFormat::Sap, ""},
+        {"negative period", "0.000 0.250\n-0.5 0.100\n", TableFormat::Staad,
+         "La période « -0.5 » de la ligne 2 est négative : une période est positive ou nulle."},
+        {"negative period on the first line", "-1 0.1\n", TableFormat::Staad,
+         "La période « -1 » de la ligne 1 est négative : une période est positive ou nulle."},
+        {"negative zero", "-0.000 0.250\n", TableFormat::Staad, ""},
+        {"negative value", "0.5 -0.1\n", TableFormat::Staad, ""},
+        {"negative period, SAP takes the text as it is", "-0.5 0.100\n", TableFormat::Sap, ""},
+        {"a 500-digit number quoted short", "0.1 " + digits500 + "\n", TableFormat::Staad,
+         "Le nombre « " + digits500.substr(0, 60) + "… » de la ligne 1 dépasse les 24 caractères qu'un nombre peut "
+         "avoir pour STAAD."},
+    };
+    for (const PageFileCase& c : cases) {
+        const Result<std::string> file = PageFileFromText(c.page, c.format);
+        EXPECT_EQ(file.ok(), c.refusal.empty()) << c.what;
+        EXPECT_EQ(file.message(), c.refusal) << c.what;
     }
 }
 

@@ -162,7 +162,6 @@ private slots:
                                      << QByteArray("0.000 0.250; 0.43 0.118; 1.5 0.09\r\n");
         QTest::newRow("blank lines skipped") << u"\n0.000    0.250\n\n   \n1.000    0.120\n\n"_s
                                              << QByteArray("0.000 0.250; 1.000 0.120\r\n");
-        QTest::newRow("empty page") << QString() << QByteArray();
     }
 
     void staadBytes()
@@ -186,6 +185,9 @@ private slots:
                                        << u"La ligne 1 n'est pas une période suivie d'une valeur : « 0,5    0,19 »."_s;
         QTest::newRow("a character SAP cannot encode either")
             << u"1 ∑\n"_s << u"La ligne 1 n'est pas une période suivie d'une valeur : « 1 ∑ »."_s;
+        QTest::newRow("a negative period")
+            << u"0.000    0.250\n-0.5 0.100\n"_s
+            << u"La période « -0.5 » de la ligne 2 est négative : une période est positive ou nulle."_s;
     }
 
     void staadRefusesALineThatIsNotAPair()
@@ -234,13 +236,28 @@ private slots:
         }
     }
 
-    void emptyPageGivesAnEmptyFile()
+    // Nothing to save is said before any question, in both formats, the old file as it was.
+    void emptyPageIsRefused_data()
     {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<TableFormat>("format");
+        for (const auto& [name, page] : {std::pair{"nothing", QString()}, std::pair{"blank lines", u"\n  \n\t\n"_s}}) {
+            QTest::addRow("%s, SAP", name) << page << TableFormat::Sap;
+            QTest::addRow("%s, STAAD", name) << page << TableFormat::Staad;
+        }
+    }
+
+    void emptyPageIsRefused()
+    {
+        QFETCH(QString, page);
+        QFETCH(TableFormat, format);
         WriteFileBytes(Path("table.txt"), "ancien\r\n");
         QPlainTextEdit memo;
+        memo.setPlainText(page);
         ScriptedDialogs dialogs(Path("table.txt"));
-        SaveTable(memo.toPlainText(), dialogs);
-        QCOMPARE(ReadBytes(Path("table.txt")), QByteArray());
+        SaveTable(memo.toPlainText(), dialogs, format);
+        QCOMPARE(dialogs.calls, QStringList{u"ShowError La page est vide : il n'y a rien à enregistrer."_s});
+        QCOMPARE(ReadBytes(Path("table.txt")), QByteArray("ancien\r\n"));
         QCOMPARE(FolderEntries(folder.path()), QStringList{"table.txt"});
     }
 };

@@ -2,6 +2,7 @@
 
 #include "ui/table/Windows1252.h"
 
+#include "engine/PageFile.h"
 #include "engine/StaadText.h"
 
 #include <QList>
@@ -45,6 +46,8 @@ QByteArray WithCrLf(const QByteArray& lines)
 
 FileBytes FileBytesFromPage(QStringView pageText, TableFormat format)
 {
+    if (const Result<> hasText = PageHasText(pageText.toUtf8().toStdString()); !hasText.ok())
+        return FileBytes::Failed(QString::fromStdString(hasText.message()));
     if (format == TableFormat::Staad) {
         // Plain ASCII once the page has been read as numbers.
         const Result<std::string> staad = StaadFileFromPage(pageText.toUtf8().toStdString());

@@ -133,6 +133,15 @@ NORVEX_EXPORT(selection_label) int SelectionLabel(int zone, int group, int site,
     return Done;
 }
 
+// "R 3.5" for a system by its list position, into the output.
+NORVEX_EXPORT(behaviour_label) int BehaviourLabel(int system)
+{
+    if (!InRange(system, norvex::SystemItems))
+        return Refuse(OutOfLists);
+    output = norvex::BehaviourLabel(system);
+    return Done;
+}
+
 // The curve's points as (period, ordinate) pairs of doubles.
 NORVEX_EXPORT(curve_data) const double* CurveData()
 {
@@ -199,11 +208,10 @@ NORVEX_EXPORT(file_bytes) int FileBytes(int format)
     return Done;
 }
 
-// The window's help page, in HTML, into the output; the page's style sheet keeps the
-// table cells' blanks.
+// The page's own help, in HTML, into the output.
 NORVEX_EXPORT(help_html) void HelpHtml()
 {
-    output = norvex::HelpPageHtml(norvex::CellBlanks::StyleSheet);
+    output = norvex::HelpPageHtml(norvex::HelpReader::Page);
 }
 
 // The calculation note's texts for the selection's words and the parameters of the last

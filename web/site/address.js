@@ -20,6 +20,13 @@ function parameters(lists) {
 const PinKeys = ['zone', 'group', 'site', 'system', 'quality'];
 const PinParameter = 'epingle';
 
+// A link longer than this may be cut on its way through mail and chat, and hosts refuse
+// long addresses (8 KB is common): the page writes none longer and reads no parameter longer.
+export const MaxLinkLength = 2000;
+// Characters of a parameter quoted in a notice, as norvex-table quotes an option.
+const QuotedLength = 60;
+const PinCountWords = ['aucune', 'une', 'deux', 'trois', 'quatre', 'cinq'];
+
 // The address's query for a selection and its pins (each a selection of PinKeys).
 export function formatAddress(lists, selection, pins) {
     const fields = parameters(lists);
@@ -31,16 +38,37 @@ export function formatAddress(lists, selection, pins) {
     return `?${parts.join('&')}`;
 }
 
-// { selection, pins, refused }: what the query names, the initial choice for what it names
-// badly; `refused` lists the parameters set aside, as written.
+// The query of formatAddress within `room` characters: pinned curves are left out from the
+// last until it fits. { query, keptPins }.
+export function fitAddress(lists, selection, pins, room) {
+    for (let kept = pins.length; ; --kept) {
+        const query = formatAddress(lists, selection, pins.slice(0, kept));
+        if (query.length <= room || kept === 0)
+            return { query, keptPins: kept };
+    }
+}
+
+// { selection, pins, refused, reasons }: what the query names, the initial choice for what it
+// names badly; `refused` lists the parameters set aside, as written, and `reasons[i]` why
+// `refused[i]` was: { kind: 'unknown' }, { kind: 'long' }, { kind: 'pins' } past `maxPins`, or
+// { kind: 'repeated', kept } with the parameter read before it.
 export function readAddress(lists, initial, query, maxPins) {
     const fields = parameters(lists);
     const selection = { ...initial };
     const pins = [];
     const refused = [];
-    const seen = new Set();
+    const reasons = [];
+    const seen = new Map();
+    const setAside = (written, reason) => {
+        refused.push(written);
+        reasons.push(reason);
+    };
     for (const [name, value] of new URLSearchParams(query)) {
         const written = `${name}=${value}`;
+        if (written.length > MaxLinkLength) {
+            setAside(written, { kind: 'long' });
+            continue;
+        }
         if (name === PinParameter) {
             const values = value.split(',');
             const pin = {};
@@ -48,30 +76,62 @@ export function readAddress(lists, initial, query, maxPins) {
                 pin[key] = fields.find((field) => field.key === key).texts.indexOf(values[i]);
                 return pin[key] >= 0;
             });
-            if (read && pins.length < maxPins)
+            if (!read)
+                setAside(written, { kind: 'unknown' });
+            else if (pins.length < maxPins)
                 pins.push(pin);
             else
-                refused.push(written);
+                setAside(written, { kind: 'pins' });
             continue;
         }
         const field = fields.find((candidate) => candidate.name === name);
-        const index = field && !seen.has(name) ? field.texts.indexOf(value) : -1;
-        if (index < 0) {
-            refused.push(written);
-            continue;
+        const index = field ? field.texts.indexOf(value) : -1;
+        if (index < 0)
+            setAside(written, { kind: 'unknown' });
+        else if (seen.has(name))
+            setAside(written, { kind: 'repeated', kept: seen.get(name) });
+        else {
+            seen.set(name, written);
+            selection[field.key] = index;
         }
-        seen.add(name);
-        selection[field.key] = index;
     }
-    return { selection, pins, refused };
+    return { selection, pins, refused, reasons };
 }
 
-// The short French notice for what the address named badly, empty when all was read.
+// A parameter as a notice quotes it: its first QuotedLength characters, then "…".
+function quoted(written) {
+    const characters = Array.from(written);
+    return `« ${characters.length > QuotedLength ? `${characters.slice(0, QuotedLength).join('')}…` : written} »`;
+}
+
+// The short French notice for parameters the address named that the page does not know,
+// empty when there are none.
 export function refusalNotice(refused) {
     if (refused.length === 0)
         return '';
-    const named = refused.map((written) => `« ${written} »`).join(', ');
+    const named = refused.map(quoted).join(', ');
     return refused.length === 1
         ? `Paramètre de l'adresse non reconnu, laissé de côté : ${named}. Le choix initial reste en place.`
         : `Paramètres de l'adresse non reconnus, laissés de côté : ${named}. Les choix initiaux restent en place.`;
+}
+
+// The French notices for what readAddress set aside, one for each reason, in that order.
+export function addressNotices({ refused, reasons }, maxPins) {
+    const of = (kind) => refused.filter((written, i) => reasons[i].kind === kind);
+    const repeated = refused.map((written, i) => [written, reasons[i]]).filter(([, reason]) => reason.kind === 'repeated')
+        .map(([written, { kept }]) => `${quoted(written)} (${quoted(kept)} reste en place)`);
+    const long = of('long').map((written) => `${quoted(written)} (${written.length.toLocaleString('fr-FR')} caractères)`);
+    const overPins = of('pins').map(quoted);
+    const notices = [refusalNotice(of('unknown'))];
+    if (repeated.length > 0)
+        notices.push(repeated.length === 1
+            ? `Paramètre donné deux fois, laissé de côté : ${repeated[0]}.`
+            : `Paramètres donnés plus d'une fois, laissés de côté : ${repeated.join(', ')}.`);
+    if (long.length > 0)
+        notices.push(`${long.length === 1 ? "Paramètre de l'adresse trop long, laissé de côté" : "Paramètres de l'adresse trop longs, laissés de côté"} : `
+                     + `${long.join(', ')} ; une adresse de plus de ${MaxLinkLength} caractères ne passe pas partout.`);
+    if (overPins.length > 0)
+        notices.push(`Au plus ${PinCountWords[maxPins] ?? maxPins} courbes épinglées : ${overPins.join(', ')} `
+                     + `${overPins.length === 1 ? 'est laissée' : 'sont laissées'} de côté.`);
+    return notices.filter((notice) => notice !== '');
 }

@@ -161,21 +161,23 @@ function drawMarker(surface, frame, marker) {
                    { fill: MarkerColor, stroke: 'black' });
 }
 
-// Top right, where a spectrum has fallen low: the curves' start stays in view.
-function drawLegend(surface, frame, pins) {
+// Top right, where a spectrum has fallen low: the curves' start stays in view. Once
+// curves are pinned, the live one heads the list so that every line drawn is named.
+function drawLegend(surface, frame, pins, liveLabel) {
     if (pins.length === 0)
         return;
-    const textWidth = Math.max(...pins.map((pin) => surface.measure(pin.label, LegendFont)));
+    const rows = [{ label: liveLabel, colour: CurveColor, dashes: [] },
+                  ...pins.map((pin, index) => ({ label: pin.label, ...PinStyles[index] }))];
+    const textWidth = Math.max(...rows.map((row) => surface.measure(row.label, LegendFont)));
     const width = 2 * LegendMargin + LegendIcon.width + LegendMargin + textWidth;
-    const height = 2 * LegendMargin + pins.length * LegendRow;
+    const height = 2 * LegendMargin + rows.length * LegendRow;
     const left = frame.area.left + frame.area.width - LegendInset - width;
     const top = frame.area.top + LegendInset;
     surface.rectangle(left + 0.5, top + 0.5, width, height, { stroke: 'rgb(128, 128, 128)', fill: 'rgba(255, 255, 255, 0.9)' });
-    pins.forEach((pin, index) => {
+    rows.forEach((row, index) => {
         const middle = Math.round(top + LegendMargin + (index + 0.5) * LegendRow) + 0.5;
-        const style = PinStyles[index];
-        surface.polyline([[left + LegendMargin, middle], [left + LegendMargin + LegendIcon.width, middle]], style.colour, style.dashes);
-        surface.text(pin.label, left + 2 * LegendMargin + LegendIcon.width, middle,
+        surface.polyline([[left + LegendMargin, middle], [left + LegendMargin + LegendIcon.width, middle]], row.colour, row.dashes);
+        surface.text(row.label, left + 2 * LegendMargin + LegendIcon.width, middle,
                      { font: LegendFont, align: 'left', baseline: 'middle', size: LegendTextPixels });
     });
 }
@@ -189,7 +191,7 @@ function drawBand(surface, band) {
 }
 
 // Draws the chart on `surface` at `size` (CSS pixels) and returns its frame. `view`: the
-// live `curve`, `pins` ({ curve, label }, in pinning order), `marker` ([T, Sa/g] or null),
+// live `curve` and its `liveLabel`, `pins` ({ curve, label }, in pinning order), `marker` ([T, Sa/g] or null),
 // `periods` and `ordinates` ({ lower, upper }, ordinates null to fit), `band` (a drag's
 // { start, end } or null).
 export function drawChart(surface, size, view) {
@@ -204,7 +206,7 @@ export function drawChart(surface, size, view) {
         drawCurve(surface, frame, view.curve, CurveColor);
         drawMarker(surface, frame, view.marker);
     });
-    drawLegend(surface, frame, view.pins);
+    drawLegend(surface, frame, view.pins, view.liveLabel);
     drawBand(surface, view.band);
     return frame;
 }

@@ -1,23 +1,30 @@
 // The spectrum chart on the page's canvas: the curve, the pinned curves, the readout's
 // marker over them, the period axis fixed at 0..5 s and the ordinate axis following them
 // until zoomed. Periods under the pointer follow the window's rule (ChartFrame.periodAt).
-import { ChartFrame, drawChart, MaxPeriod } from './chart-drawing.js';
+import { ChartFrame, drawChart, fittedOrdinates, MaxPeriod } from './chart-drawing.js';
 import { CanvasSurface } from './chart-surfaces.js';
 
 // A click, or a hand that trembles, is not a zoom.
 const MinimumDragPixels = 4;
+// A finger slides to read; held still this long, it draws a zoom rectangle instead.
+const LongPressMs = 500;
+const LongPressSlackPixels = 8;
+// The keyboard's zoom halves or doubles the periods shown, down to this span.
+const NarrowestSpan = 0.05;
 
 export class SpectrumChart {
     #canvas;
     #onPeriod;
     #onZoomChanged;
     #curve = new Float64Array(0);
+    #liveLabel = '';
     #pins = [];
     #marker = null;
     #periods = { lower: 0, upper: MaxPeriod };
     #zoomedOrdinates = null;
     #frame = new ChartFrame({ left: 0, top: 0, width: 0, height: 0 }, this.#periods, { lower: 0, upper: 1 });
     #drag = null;
+    #press = null;
 
     // onPeriod(period) for every pointer position over the chart; onZoomChanged(zoomed).
     constructor(canvas, { onPeriod, onZoomChanged }) {
@@ -27,7 +34,15 @@ export class SpectrumChart {
         canvas.addEventListener('pointermove', (event) => this.#moved(event));
         canvas.addEventListener('pointerdown', (event) => this.#pressed(event));
         canvas.addEventListener('pointerup', (event) => this.#released(event));
-        canvas.addEventListener('pointercancel', () => this.#cancelDrag());
+        canvas.addEventListener('pointercancel', () => {
+            this.#endPress();
+            this.#cancelDrag();
+        });
+        // A long press is the finger's zoom, not a call for the browser's menu.
+        canvas.addEventListener('contextmenu', (event) => {
+            if (this.#press)
+                event.preventDefault();
+        });
         new ResizeObserver(() => this.draw()).observe(canvas);
     }
 
@@ -35,9 +50,10 @@ export class SpectrumChart {
         return this.#zoomedOrdinates !== null;
     }
 
-    // The curve's (period, ordinate) pairs.
-    setCurve(pairs) {
+    // The curve's (period, ordinate) pairs and its name in the legend.
+    setCurve(pairs, label) {
         this.#curve = pairs;
+        this.#liveLabel = label;
         this.draw();
     }
 
@@ -56,6 +72,28 @@ export class SpectrumChart {
     // The period under a horizontal position in CSS pixels from the canvas's left edge.
     periodAt(x) {
         return this.#frame.periodAt(x);
+    }
+
+    // The periods shown times `factor` (below 1 to zoom in) around `period`, or around the
+    // middle of the view for null; the ordinates fitted to what the new view shows.
+    zoomAround(period, factor) {
+        const { lower, upper } = this.#periods;
+        const span = Math.max(NarrowestSpan, (upper - lower) * factor);
+        if (span >= MaxPeriod) {
+            this.undoZoom();
+            return;
+        }
+        const centre = period ?? (lower + upper) / 2;
+        const from = Math.min(Math.max(0, centre - span / 2), MaxPeriod - span);
+        this.#periods = { lower: from, upper: from + span };
+        const within = (curve) => curve.filter((value, i) => {
+            const period = curve[i - (i % 2)];
+            return period >= from && period <= from + span;
+        });
+        const marker = this.#marker && this.#marker[0] >= from && this.#marker[0] <= from + span ? this.#marker : null;
+        this.#setZoom(fittedOrdinates([within(this.#curve), ...this.#pins.map((pin) => within(pin.curve))], marker,
+                                      this.#frame.area.height));
+        this.draw();
     }
 
     undoZoom() {
@@ -77,24 +115,46 @@ export class SpectrumChart {
     #moved(event) {
         const at = this.#position(event);
         this.#onPeriod(this.periodAt(at.x));
+        const press = this.#press;
+        if (press && !this.#drag && Math.hypot(at.x - press.start.x, at.y - press.start.y) > LongPressSlackPixels)
+            this.#endPress();
         if (this.#drag) {
             this.#drag.end = at;
             this.draw();
         }
     }
 
-    // A finger or a pen reads out where it lands; the main button also starts a drag.
+    // Every pointer reads out where it lands. The mouse's main button starts a drag at once;
+    // a finger only once held still, so that a finger following the curve never zooms.
     #pressed(event) {
         const at = this.#position(event);
         this.#onPeriod(this.periodAt(at.x));
         if (event.button !== 0)
             return;
         this.#canvas.setPointerCapture(event.pointerId);
-        this.#drag = { start: at, end: at };
+        if (event.pointerType !== 'touch') {
+            this.#drag = { start: at, end: at };
+            return;
+        }
+        this.#endPress();
+        this.#press = {
+            start: at,
+            timer: window.setTimeout(() => {
+                this.#drag = { start: at, end: at };
+                this.draw();
+            }, LongPressMs),
+        };
+    }
+
+    #endPress() {
+        if (this.#press)
+            window.clearTimeout(this.#press.timer);
+        this.#press = null;
     }
 
     // Rightwards over a rectangle zooms to it; leftwards undoes the zoom.
     #released(event) {
+        this.#endPress();
         if (!this.#drag || event.button !== 0)
             return;
         const { start } = this.#drag;
@@ -139,7 +199,7 @@ export class SpectrumChart {
         const context = canvas.getContext('2d');
         context.setTransform(ratio, 0, 0, ratio, 0, 0);
         this.#frame = drawChart(new CanvasSurface(context), { width, height }, {
-            curve: this.#curve, pins: this.#pins, marker: this.#marker,
+            curve: this.#curve, liveLabel: this.#liveLabel, pins: this.#pins, marker: this.#marker,
             periods: this.#periods, ordinates: this.#zoomedOrdinates, band: this.#drag,
         });
     }

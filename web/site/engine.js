@@ -78,7 +78,13 @@ class Engine {
         return this.#output();
     }
 
-    // The window's help page, in HTML.
+    // "R 3.5": the behaviour coefficient of a system, as the legend writes it.
+    behaviourLabel(system) {
+        this.#exports.behaviour_label(system);
+        return this.#output();
+    }
+
+    // The page's own help, in HTML.
     helpHtml() {
         this.#exports.help_html();
         return this.#output();

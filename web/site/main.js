@@ -1,11 +1,14 @@
 // The page: the window's selections, chart, readout and text page, every number from the
 // engine compiled to WebAssembly.
-import { formatAddress, readAddress, refusalNotice } from './address.js';
+import { addressNotices, fitAddress, MaxLinkLength, readAddress } from './address.js';
 import { PinStyles } from './chart-drawing.js';
 import { FileFormats, Lists, loadEngine, ReadoutKeys, SiteCodes } from './engine.js';
 import { SpectrumChart } from './chart.js';
+import { fitSheet } from './note-scale.js';
 import { writeNote } from './note.js';
+import { Notices } from './notices.js';
 import { keepOffline } from './offline.js';
+import { reportUnexpectedErrors } from './page-errors.js';
 
 const element = (id) => document.getElementById(id);
 
@@ -47,6 +50,19 @@ function download(bytes, fileName) {
     setTimeout(() => URL.revokeObjectURL(url), 0);
 }
 
+// A button that disables itself under the keyboard's focus would drop the focus to the page's
+// body; the chart, where the keys do something, takes it instead.
+function setDisabled(button, disabled) {
+    const focused = document.activeElement === button;
+    button.disabled = disabled;
+    if (disabled && focused)
+        element('chart').focus();
+}
+
+// The readout's keys that zoom the chart: the factor applied to the periods shown.
+const ZoomKeys = Object.freeze({ '+': 0.5, '-': 2 });
+const UnzoomKey = '0';
+
 // Empty once `text` is on the clipboard, else why not, in French, naming `what`.
 async function clipboardRefusal(text, what) {
     try {
@@ -65,6 +81,7 @@ class Page {
     #pins = [];
     #lastPeriod = null;
     #addressTimer = null;
+    #notices = new Notices(element('notice'));
 
     constructor(engine) {
         this.#engine = engine;
@@ -83,7 +100,7 @@ class Page {
 
         this.#chart = new SpectrumChart(element('chart'), {
             onPeriod: (period) => this.readAt(period),
-            onZoomChanged: (zoomed) => { element('undo-zoom').disabled = !zoomed; },
+            onZoomChanged: (zoomed) => setDisabled(element('undo-zoom'), !zoomed),
         });
         for (const id of [...RadioGroups, ...ListBoxes])
             element(id).addEventListener('change', () => this.recompute());
@@ -93,6 +110,12 @@ class Page {
         element('unpin').addEventListener('click', () => this.#setPins([]));
         element('read-at').addEventListener('click', () => this.#askPeriod());
         element('period-form').addEventListener('submit', (event) => this.#periodTyped(event));
+        // Once the dialog has closed, which gives the focus back to its button: the keys then
+        // go on from the typed period.
+        element('period-dialog').addEventListener('close', () => {
+            if (element('period-dialog').returnValue === 'ok')
+                element('chart').focus();
+        });
         element('period-cancel').addEventListener('click', () => element('period-dialog').close());
         element('save').addEventListener('click', () => this.save());
         element('copy-spreadsheet').addEventListener('click', () => this.copyForSpreadsheet());
@@ -100,6 +123,7 @@ class Page {
         element('note-open').addEventListener('click', () => this.openNote());
         element('note-print').addEventListener('click', () => window.print());
         element('note-close').addEventListener('click', () => this.#closeNote());
+        fitSheet(document.querySelector('.sheet-frame'));
         // Printed from the browser's own menu as well: the note for the choices of the moment.
         window.addEventListener('beforeprint', () => this.#writeNote());
         element('about-open').addEventListener('click', () => element('about-dialog').showModal());
@@ -108,7 +132,7 @@ class Page {
             button.addEventListener('click', () => button.closest('dialog').close());
 
         const address = readAddress(this.#lists, initial, window.location.search, MaxPins);
-        this.notify(refusalNotice(address.refused));
+        addressNotices(address, MaxPins).forEach((notice, i) => this.notify(`address-${i}`, notice));
         this.#choose(address.selection);
         this.#setPins(address.pins.map((pin) => this.#pinned(pin, engine.recompute({ ...pin, step: address.selection.step }).curve)),
                       false);
@@ -135,18 +159,22 @@ class Page {
         return selection;
     }
 
-    // Every selection change: the curve and the table again, the readout left as it is, and
-    // the address that reproduces them.
+    // Every selection change: the curve, the table and the readout shown again, and the
+    // address that reproduces them.
     recompute() {
         const selection = this.#selection();
         const result = this.#engine.recompute(selection);
         if (result.refusal) {
-            this.#tell(result.refusal);
+            this.tell(result.refusal);
             return;
         }
         this.#curve = result.curve;
-        this.#chart.setCurve(result.curve);
+        this.#chart.setCurve(result.curve, this.#engine.selectionLabel(selection));
         element('table').value = result.table.replaceAll('\r\n', '\n');
+        this.#showSystem(selection.system);
+        // A readout belongs to the curve on screen: read again at its period, on the new curve.
+        if (this.#lastPeriod !== null)
+            this.readAt(this.#lastPeriod);
         this.#keepAddress();
     }
 
@@ -166,8 +194,8 @@ class Page {
         this.#pins = pins;
         this.#chart.setPins(pins);
         element('pin-names').replaceChildren(...pins.map((pin) => Object.assign(document.createElement('li'), { textContent: pin.label })));
-        element('pin').disabled = pins.length >= MaxPins;
-        element('unpin').disabled = pins.length === 0;
+        setDisabled(element('pin'), pins.length >= MaxPins);
+        setDisabled(element('unpin'), pins.length === 0);
         if (keepAddress)
             this.#keepAddress();
     }
@@ -180,8 +208,14 @@ class Page {
     #writeAddress() {
         window.clearTimeout(this.#addressTimer);
         this.#addressTimer = null;
-        const query = formatAddress(this.#lists, this.#selection(), this.#pins.map((pin) => pin.selection));
+        const room = MaxLinkLength - `${window.location.origin}${window.location.pathname}`.length;
+        const pins = this.#pins.map((pin) => pin.selection);
+        const { query, keptPins } = fitAddress(this.#lists, this.#selection(), pins, room);
         window.history.replaceState(null, '', query);
+        this.notify('link-length', keptPins < pins.length
+            ? `Le lien ne garde que ${keptPins} des ${pins.length} courbes épinglées : plus long, il risquerait d'être coupé `
+              + `dans un courriel ou une messagerie.`
+            : '');
     }
 
     readAt(period) {
@@ -192,7 +226,18 @@ class Page {
     }
 
     #keyed(event) {
-        if (event.altKey || event.ctrlKey || event.metaKey || event.shiftKey || !(event.key in ReadoutKeys))
+        if (event.altKey || event.ctrlKey || event.metaKey)
+            return;
+        // "+" takes Shift on many keyboards.
+        if (event.key in ZoomKeys || event.key === UnzoomKey) {
+            event.preventDefault();
+            if (event.key === UnzoomKey)
+                this.#chart.undoZoom();
+            else
+                this.#chart.zoomAround(this.#lastPeriod, ZoomKeys[event.key]);
+            return;
+        }
+        if (event.shiftKey || !(event.key in ReadoutKeys))
             return;
         event.preventDefault();
         // Before any readout a key brings it in at the axis's start, even one that cannot move.
@@ -205,6 +250,7 @@ class Page {
 
     #askPeriod() {
         element('period-refusal').textContent = '';
+        element('period-dialog').returnValue = '';
         element('period-dialog').showModal();
         // The last period typed, selected: typing replaces it, Enter reads it again.
         element('period-text').select();
@@ -218,32 +264,32 @@ class Page {
             return;
         }
         this.readAt(typed.period);
-        element('chart').focus();
     }
 
     save() {
         const format = element('staad').checked ? FileFormats.Staad : FileFormats.Sap;
         const file = this.#engine.fileBytes(element('table').value, format);
         if (file.refusal) {
-            this.#tell(file.refusal);
+            this.tell(file.refusal);
             return;
         }
-        this.#tell('');
+        this.tell('');
         download(file.bytes, 'norvex.txt');
     }
 
     async copyForSpreadsheet() {
         const copy = this.#engine.spreadsheetText(element('table').value);
         if (copy.refusal) {
-            this.#tell(copy.refusal);
+            this.tell(copy.refusal);
             return;
         }
-        this.#tell(await clipboardRefusal(copy.text, 'le texte'));
+        this.tell(await clipboardRefusal(copy.text, 'le texte'));
     }
 
     #writeNote() {
-        writeNote(element('note'), this.#engine.noteRecords(this.#selection(), this.#lastPeriod),
-                  { curve: this.#curve, pins: this.#pins, date: new Date() });
+        const selection = this.#selection();
+        writeNote(element('note'), this.#engine.noteRecords(selection, this.#lastPeriod),
+                  { curve: this.#curve, liveLabel: this.#engine.selectionLabel(selection), pins: this.#pins, date: new Date() });
     }
 
     // The note in place of the controls, ready to print.
@@ -265,34 +311,44 @@ class Page {
         document.querySelector('body > header').classList.toggle('behind-note', shown);
     }
 
-    // The window's help, written once: the program's own text, never the user's.
+    // The page's help, written once: the program's own text, never the user's. It opens at
+    // its top, its text taking the focus rather than "Fermer" at its end.
     #openHelp() {
         const help = element('help-text');
         if (!help.hasChildNodes())
             help.append(...new DOMParser().parseFromString(this.#engine.helpHtml(), 'text/html').body.childNodes);
         element('help-dialog').showModal();
+        element('help-dialog').scrollTop = 0;
     }
 
     async copyLink() {
         this.#writeAddress();
         const refusal = await clipboardRefusal(window.location.href, 'le lien');
-        this.notify(refusal || 'Lien copié : il rouvre Norvex sur ces choix et ces courbes épinglées.');
+        this.notify('copy-link', refusal || 'Lien copié : il rouvre Norvex sur ces choix et ces courbes épinglées.');
     }
 
-    #tell(message) {
+    tell(message) {
         element('message').textContent = message;
     }
 
-    notify(message) {
-        element('notice').textContent = message;
+    // The notice of `key`, beside the others; an empty message takes it away.
+    notify(key, message) {
+        this.#notices.show(key, message);
+    }
+
+    // The chosen system's whole name and its R, which the closed list cuts and never shows.
+    #showSystem(system) {
+        element('system-chosen').textContent = `${this.#lists.system[system]} · ${this.#engine.behaviourLabel(system)}`;
     }
 }
 
 export async function start() {
     const engine = await loadEngine(fetch(new URL('norvex.wasm', import.meta.url)));
     element('app').hidden = false;
+    document.querySelector('header nav').hidden = false;
     element('status').hidden = true;
     const page = new Page(engine);
-    keepOffline(() => page.notify('Une nouvelle version de Norvex est installée'));
+    reportUnexpectedErrors((message) => page.tell(message));
+    keepOffline(() => page.notify('new-version', 'Une nouvelle version de Norvex est installée'));
     return page;
 }

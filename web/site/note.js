@@ -26,14 +26,14 @@ function formula(text) {
     return shown;
 }
 
-function chartPicture(curve, pins) {
+function chartPicture(curve, liveLabel, pins) {
     const svg = document.createElementNS('http://www.w3.org/2000/svg', 'svg');
     svg.setAttribute('viewBox', `0 0 ${ChartPixels.width} ${ChartPixels.height}`);
     svg.setAttribute('role', 'img');
     svg.setAttribute('aria-label', 'Graph du spectre de la note');
     svg.classList.add('note-chart');
     drawChart(new SvgSurface(svg), ChartPixels, {
-        curve, pins, marker: null, periods: { lower: 0, upper: MaxPeriod }, ordinates: null, band: null,
+        curve, liveLabel, pins, marker: null, periods: { lower: 0, upper: MaxPeriod }, ordinates: null, band: null,
     });
     return svg;
 }
@@ -53,9 +53,9 @@ function tableRows(lines, columnCaption) {
     return rows;
 }
 
-// Fills `sheet` with the note. `records`: the engine's [kind, ...fields]; `curve` and
-// `pins` ({ curve, label }) as the chart shows them; `date` the day it is printed.
-export function writeNote(sheet, records, { curve, pins, date }) {
+// Fills `sheet` with the note. `records`: the engine's [kind, ...fields]; `curve`, its
+// `liveLabel` and `pins` ({ curve, label }) as the chart shows them; `date` the day it is printed.
+export function writeNote(sheet, records, { curve, liveLabel, pins, date }) {
     const one = (kind) => records.find((record) => record[0] === kind).slice(1);
     const all = (kind) => records.filter((record) => record[0] === kind).map((record) => record.slice(1));
     const headings = all('heading').map(([text]) => element('h3', '', text));
@@ -88,6 +88,6 @@ export function writeNote(sheet, records, { curve, pins, date }) {
     table.append(...tableRows(all('line').map(([line]) => line), one('columns')[0]));
 
     sheet.replaceChildren(header, headings[0], selection, headings[1], values, headings[2], ranges,
-                          chartPicture(curve, pins), chartFoot, headings[3], table,
+                          chartPicture(curve, liveLabel, pins), chartFoot, headings[3], table,
                           element('p', 'note-quiet note-footnote', one('footnote')[0]));
 }

@@ -91,7 +91,6 @@ test('the page\'s own text is saved as typed, or refused', () => {
     const cases = [
         { text: 'a\nb', format: FileFormats.Sap, bytes: [0x61, 13, 10, 0x62] },
         { text: 'é€…\n', format: FileFormats.Sap, bytes: [0xe9, 0x80, 0x85, 13, 10] },
-        { text: '', format: FileFormats.Sap, bytes: [] },
         { text: '0.1 0.2\n\n0.3\t0.4', format: FileFormats.Staad, bytes: [...Buffer.from('0.1 0.2; 0.3 0.4\r\n')] },
         { text: 'x\nĀ', format: FileFormats.Sap,
           refusal: 'Le caractère « Ā » (U+0100) de la ligne 2 ne peut pas être enregistré en Windows-1252.' },
@@ -99,6 +98,10 @@ test('the page\'s own text is saved as typed, or refused', () => {
           refusal: 'Le caractère « 😀 » (U+1F600) de la ligne 1 ne peut pas être enregistré en Windows-1252.' },
         { text: '0.1 0.2\nfin', format: FileFormats.Staad,
           refusal: "La ligne 2 n'est pas une période suivie d'une valeur : « fin »." },
+        { text: '', format: FileFormats.Sap, refusal: "La page est vide : il n'y a rien à enregistrer." },
+        { text: '\n \n', format: FileFormats.Staad, refusal: "La page est vide : il n'y a rien à enregistrer." },
+        { text: '0 0.25\n-0.5 0.100\n', format: FileFormats.Staad,
+          refusal: 'La période « -0.5 » de la ligne 2 est négative : une période est positive ou nulle.' },
     ];
     for (const { text, format, bytes, refusal } of cases) {
         const file = engine.fileBytes(text, format);

@@ -40,3 +40,42 @@ export async function saveScreenshot(page, name) {
     await mkdir(ScreenshotFolder, { recursive: true });
     await page.screenshot({ path: join(ScreenshotFolder, name) });
 }
+
+// The region of the page as painted, its RGBA bytes row by row: what the user sees, whatever
+// canvas or layer drew it.
+export async function paintedPixels(page, clip) {
+    const png = await page.screenshot({ clip, encoding: 'base64' });
+    const rgba = await page.evaluate(async (base64) => {
+        const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+        const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
+        const context = new OffscreenCanvas(bitmap.width, bitmap.height).getContext('2d');
+        context.drawImage(bitmap, 0, 0);
+        const { data } = context.getImageData(0, 0, bitmap.width, bitmap.height);
+        let text = '';
+        for (let i = 0; i < data.length; i += 0x8000)
+            text += String.fromCharCode(...data.subarray(i, i + 0x8000));
+        return { width: bitmap.width, height: bitmap.height, base64: btoa(text) };
+    }, png);
+    return { width: rgba.width, height: rgba.height, data: Buffer.from(rgba.base64, 'base64') };
+}
+
+// The positions of the pixels that `matches([r, g, b])`, as [x, y].
+export function pixelsWhere({ width, data }, matches) {
+    const found = [];
+    for (let i = 0; i < data.length; i += 4) {
+        if (matches([data[i], data[i + 1], data[i + 2]]))
+            found.push([(i / 4) % width, Math.floor(i / 4 / width)]);
+    }
+    return found;
+}
+
+export const isMarkerRed = ([r, g, b]) => r > 200 && g < 80 && b < 80;
+export const isCurveBlue = ([r, g, b]) => b > 200 && r < 100 && g < 100;
+
+// The readout's red marker on the chart, its centre as [x, y], or null when none is drawn.
+export async function markerCentre(page) {
+    const red = pixelsWhere(await paintedPixels(page, await chartBox(page)), isMarkerRed);
+    if (red.length === 0)
+        return null;
+    return [0, 1].map((axis) => red.reduce((sum, point) => sum + point[axis], 0) / red.length);
+}
