@@ -2,7 +2,7 @@
 // its address: enough to try the built site, or to test it, with nothing but Node.
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
-import { extname, join, normalize, resolve } from 'node:path';
+import { extname, join, normalize, resolve, sep } from 'node:path';
 
 const Types = {
     '.html': 'text/html; charset=utf-8',
@@ -19,7 +19,9 @@ export function serve(folder, port = 0) {
     const server = createServer(async (request, response) => {
         const path = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
         const file = normalize(join(root, path.endsWith('/') ? `${path}index.html` : path));
-        if (!file.startsWith(root)) {
+        // The root and a separator: a sibling folder whose name begins with the root's is
+        // outside it.
+        if (!file.startsWith(root + sep)) {
             response.writeHead(403).end();
             return;
         }
