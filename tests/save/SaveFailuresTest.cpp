@@ -34,7 +34,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QByteArray OldBytes = "0.000    0.250\r\nancien\r\n";
-// The specified sentence, then the system's reason.
+// The sentence every failed write of the bytes shows, whatever the cause, then the system's
+// reason, which tells a full disk from the other failures.
 const QString DiskFullError = u"ShowError Erreur d'écriture dans le flux. Aucun espace disponible sur le périphérique."_s;
 
 QString CannotCreate(const QString& path, const QString& reason)
