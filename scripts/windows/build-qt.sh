@@ -59,6 +59,15 @@ recipe_of() {
 qtbase_recipe=$(recipe_of build_qtbase)
 libraries_recipe=$({ echo "$qtbase_recipe"; recipe_of build_libraries "$here"/svg-generator/*; } | sha256sum | cut -d' ' -f1)
 
+# Two builds started at once would share the work folder and the prefix: the second waits
+# for the first to finish, then finds the cache it built.
+mkdir -p "$cache"
+exec 9>>"$cache/build.lock"
+if ! flock -n 9; then
+    echo "Une autre construction utilise $cache : attente de sa fin…"
+    flock 9
+fi
+
 up_to_date() {
     [ -f "$prefix/$1.recipe" ] && [ "$(cat "$prefix/$1.recipe")" = "$2" ]
 }

@@ -9,7 +9,11 @@ root=$PWD
 bash scripts/install-deps.sh
 bash scripts/windows/install-deps.sh
 bash scripts/windows/build-qt.sh
-qt=${NORVEX_WINDOWS_CACHE:-/var/cache/norvex}/mingw-qt-6.4.2
+cache=${NORVEX_WINDOWS_CACHE:-/var/cache/norvex}
+qt=$cache/mingw-qt-6.4.2
+# Built against and copied from while no other build-qt.sh rebuilds it: that one waits.
+exec 9>>"$cache/build.lock"
+flock -s 9
 jobs=$(nproc)
 
 # Build steps that run programs (the icon's drawing) run this machine's build of them.
