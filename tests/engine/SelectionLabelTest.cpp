@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace norvex {
 namespace {
 
@@ -10,6 +12,13 @@ struct LabelCase {
     Selection selection;
     std::string label;
 };
+
+// The label a case expects, for gtest's messages and the names ctest lists: by default
+// gtest prints the case's bytes, some 300 characters that widened every line of the list.
+void PrintTo(const LabelCase& labelCase, std::ostream* out)
+{
+    *out << labelCase.label;
+}
 
 class SelectionLabelTest : public testing::TestWithParam<LabelCase> {
 protected:
