@@ -15,13 +15,6 @@
 namespace norvex::cli {
 namespace {
 
-// "S1" of "S1: Site Rocheux": the codes the command line takes for the window's site list.
-constexpr std::array<std::string_view, SiteCount> SiteCodes = [] {
-    std::array<std::string_view, SiteCount> codes;
-    for (int i = 0; i < SiteCount; ++i)
-        codes[i] = SiteItems[i].substr(0, SiteItems[i].find(':'));
-    return codes;
-}();
 constexpr std::array<std::string_view, SiteCount> SiteWords = {"rocheux", "ferme", "meuble", "très meuble"};
 constexpr std::array<std::string_view, 2> FormatNames = {"sap", "staad"}; // in TableFormat's order
 

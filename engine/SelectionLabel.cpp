@@ -9,7 +9,6 @@ namespace norvex {
 std::string SelectionLabel(const Selection& selection)
 {
     constexpr std::string_view Separator = " \u00B7 ";
-    const std::string_view site = SiteItems[static_cast<std::size_t>(selection.site)];
     char r[32];
     const auto written = std::to_chars(std::begin(r), std::end(r), BehaviourTable[selection.system]);
 
@@ -17,7 +16,7 @@ std::string SelectionLabel(const Selection& selection)
     label += Separator;
     label += GroupItems[static_cast<std::size_t>(selection.group)];
     label += Separator;
-    label += site.substr(0, site.find(':'));
+    label += SiteCodes[static_cast<std::size_t>(selection.site)];
     label += Separator;
     label += "R ";
     label.append(r, written.ptr);

@@ -11,6 +11,14 @@ inline constexpr std::array<std::string_view, 4> GroupItems = {"1A", "1B", "2", 
 inline constexpr std::array<std::string_view, 4> SiteItems = {
     "S1: Site Rocheux", "S2: Site Ferme", "S3: Site Meuble", "S4: Site Trés Meuble",
 };
+// The site's code, "S3" of "S3: Site Meuble": what names the site in a curve's label, in
+// norvex-table's --site and in the page's address.
+inline constexpr std::array<std::string_view, SiteItems.size()> SiteCodes = [] {
+    std::array<std::string_view, SiteItems.size()> codes;
+    for (std::size_t i = 0; i < SiteItems.size(); ++i)
+        codes[i] = SiteItems[i].substr(0, SiteItems[i].find(':'));
+    return codes;
+}();
 inline constexpr std::array<std::string_view, 21> SystemItems = {
     "Portique autostable sans remplissages en maçonnerie rigide",
     "Portiques  Autostables avec remplissage en maçonnerie rigide",

@@ -51,8 +51,9 @@ bool InLists(int zone, int group, int site, int system, int quality)
         && InRange(system, SystemItems) && InRange(quality, QualityItems);
 }
 
-// The selection lists, in the order the page asks for them by number.
-enum class List : int { Zone, Group, Site, System, Quality, Infill, Step };
+// The selection lists, in the order the page asks for them by number, then the site codes
+// that name the sites in an address.
+enum class List : int { Zone, Group, Site, System, Quality, Infill, Step, SiteCode };
 
 template <typename Visit>
 void WithList(int list, Visit visit)
@@ -66,6 +67,7 @@ void WithList(int list, Visit visit)
     case List::Quality: return visit(QualityItems, InitialQuality);
     case List::Infill: return visit(InfillItems, InitialInfill);
     case List::Step: return visit(StepItems, InitialStep);
+    case List::SiteCode: return visit(SiteCodes, InitialSite);
     }
 }
 

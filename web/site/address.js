@@ -1,16 +1,14 @@
 // The page's state in its address, in readable parameters that name the list items as the
 // table tool does: ?zone=IIA&groupe=1B&site=S3&systeme=1&q=1.20&pas=0.01, and each pinned
-// curve as epingle=zone,groupe,site,systeme,q. Positions are the engine's list positions.
-
-// The site's code, "S3" for "S3: Site Meuble": what the table tool's --site takes.
-const siteCode = (item) => item.slice(0, item.indexOf(':'));
+// curve as epingle=zone,groupe,site,systeme,q. Positions are the engine's list positions;
+// `lists` holds the engine's lists by name, and its site codes as `siteCode`.
 
 // Each selection parameter: its name, the list it reads, and the text of an item there.
 function parameters(lists) {
     return [
         { name: 'zone', key: 'zone', texts: lists.zone },
         { name: 'groupe', key: 'group', texts: lists.group },
-        { name: 'site', key: 'site', texts: lists.site.map(siteCode) },
+        { name: 'site', key: 'site', texts: lists.siteCode },
         { name: 'systeme', key: 'system', texts: lists.system.map((item, index) => String(index)) },
         { name: 'q', key: 'quality', texts: lists.quality },
         { name: 'remplissage', key: 'infill', texts: lists.infill },

@@ -29,6 +29,10 @@ function wasiImports(memory) {
 // The lists of the selection, as the engine numbers them.
 export const Lists = Object.freeze({ Zone: 0, Group: 1, Site: 2, System: 3, Quality: 4, Infill: 5, Step: 6 });
 
+// The codes that name the sites in an address ("S3"), in the site list's order, asked for as
+// a list.
+export const SiteCodes = 7;
+
 // The keys that move the readout, as the engine numbers them.
 export const ReadoutKeys = Object.freeze({ ArrowLeft: 0, ArrowRight: 1, PageDown: 2, PageUp: 3, Home: 4, End: 5 });
 

@@ -2,7 +2,7 @@
 // engine compiled to WebAssembly.
 import { formatAddress, readAddress, refusalNotice } from './address.js';
 import { PinStyles } from './chart-drawing.js';
-import { FileFormats, Lists, loadEngine, ReadoutKeys } from './engine.js';
+import { FileFormats, Lists, loadEngine, ReadoutKeys, SiteCodes } from './engine.js';
 import { SpectrumChart } from './chart.js';
 import { writeNote } from './note.js';
 import { keepOffline } from './offline.js';
@@ -79,6 +79,7 @@ class Page {
             else
                 fillList(element(key), { items, initial: position });
         }
+        this.#lists.siteCode = engine.list(SiteCodes).items;
 
         this.#chart = new SpectrumChart(element('chart'), {
             onPeriod: (period) => this.readAt(period),

@@ -8,7 +8,7 @@ import { before, test } from 'node:test';
 import { nativeReadouts, nativeTable, selectionOptions } from './native.mjs';
 import { SiteFolder } from './browser.mjs';
 
-const { FileFormats, Lists, loadEngine } = await import(new URL(`../../${SiteFolder}/engine.js`, import.meta.url));
+const { FileFormats, Lists, loadEngine, SiteCodes } = await import(new URL(`../../${SiteFolder}/engine.js`, import.meta.url));
 
 let engine;
 let lists;
@@ -34,6 +34,13 @@ test('the lists and the initial choices are the window\'s', () => {
     assert.deepEqual(lists.step, ['1', '0.5', '0.1', '0.05', '0.01']);
     const initial = Object.values(Lists).map((list) => engine.list(list).initial);
     assert.deepEqual(initial, [1, 1, 2, 1, 4, 1, 4]);
+});
+
+test('the site codes are norvex-table\'s --site values, and name the site in a curve\'s label', () => {
+    const codes = engine.list(SiteCodes);
+    assert.deepEqual(codes, { items: ['S1', 'S2', 'S3', 'S4'], initial: 2 });
+    codes.items.forEach((code, site) =>
+        assert.equal(engine.selectionLabel({ zone: 1, group: 1, site, system: 1, quality: 4 }), `IIA · 1B · ${code} · R 3.5 · Q 1.20`));
 });
 
 test('every table, SAP and STAAD, has norvex-table\'s bytes', () => {
