@@ -187,10 +187,8 @@ void TForm1::CreatePages(QWidget* client)
 
     Chart1 = Named(new SpectrumChartView(TabSheet1), "Chart1", {2, 2, 330, 225});
     Chart1->setAccessibleName(QStringLiteral("Spectre de calcul"));
-    Series1 = Chart1->spectrumChart()->curve();
-    Series1->setObjectName(QStringLiteral("Series1"));
-    Series2 = Chart1->spectrumChart()->marker();
-    Series2->setObjectName(QStringLiteral("Series2"));
+    // The curve and the pointer's marker, found by these names.
+    Chart1->spectrumChart()->nameSeries(QStringLiteral("Series1"), QStringLiteral("Series2"));
     Edit2 = Named(new QLineEdit(TabSheet1), "Edit2", {120, 236, 89, 23});
     Edit2->setReadOnly(true);
     // The widest readouts (periods of 10 s and more) fit inside the frame, leading blank
