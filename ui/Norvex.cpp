@@ -271,7 +271,7 @@ void TForm1::Recompute()
     const std::string stepText = ComboBox4->currentText().toStdString();
     const Selection selection{RadioGroup1->itemIndex(), RadioGroup2->itemIndex(), RadioGroup3->itemIndex(),
                               ComboBox2->currentIndex(), qualityText, stepText};
-    if (const Result<> read = ReadParameters(selection); !read.ok()) {
+    if (const Result<> read = ReadParameters(selection); read.failed()) {
         ShowError(this, QString::fromStdString(read.message()));
         return;
     }
@@ -342,7 +342,7 @@ void TForm1::Memo1ContextPopup(const QPoint& position)
 void TForm1::Copierpouruntableur1Click()
 {
     const Result<std::vector<PagePair>> page = ReadPagePairs(PageTextOf(*Memo1->document()).toStdString());
-    if (!page.ok()) {
+    if (page.failed()) {
         ShowError(this, QString::fromStdString(page.message()));
         return;
     }
@@ -355,7 +355,7 @@ void TForm1::Lirealaperiode1Click()
     if (!text)
         return;
     const Result<double> period = ReadTypedPeriod(text->toStdString());
-    if (!period.ok()) {
+    if (period.failed()) {
         ShowError(this, QString::fromStdString(period.message()));
         return;
     }

@@ -48,7 +48,7 @@ QStringList GroupItems(const RadioGroup* group)
 // The text the page should hold for a selection: the table with the editor's line breaks.
 QString ExpectedTable(const norvex::Selection& selection)
 {
-    if (!norvex::ReadParameters(selection).ok())
+    if (norvex::ReadParameters(selection).failed())
         qFatal("the selection did not convert");
     norvex::Spectrum spectrum;
     norvex::ComputeSpectrum(norvex::Parameters, spectrum);
@@ -57,7 +57,7 @@ QString ExpectedTable(const norvex::Selection& selection)
 
 QList<QPointF> ExpectedCurve(const norvex::Selection& selection)
 {
-    if (!norvex::ReadParameters(selection).ok())
+    if (norvex::ReadParameters(selection).failed())
         qFatal("the selection did not convert");
     QList<QPointF> points;
     for (const norvex::CurvePoint& point : norvex::PlotSweep(norvex::Parameters))

@@ -9,7 +9,7 @@ namespace norvex {
 FileBytes FileBytesFromPage(QStringView pageText, TableFormat format)
 {
     const Result<std::string> file = PageFileFromText(pageText.toUtf8().toStdString(), format);
-    if (!file.ok())
+    if (file.failed())
         return FileBytes::Failed(FromUtf8(file.message()));
     return FileBytes(QByteArray::fromStdString(file.value()));
 }
