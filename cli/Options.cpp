@@ -312,7 +312,7 @@ Result<Options> ParseOptions(const std::vector<std::string>& arguments)
             value = arguments[++i];
         }
         const Result<> read = option->read(*option, value, options);
-        if (!read.ok())
+        if (read.failed())
             return Refusal<Options>(read);
     }
     const bool formatGiven = std::any_of(given.begin(), given.end(), [](const Option* option) { return option->name == "--format"; });

@@ -38,7 +38,7 @@ int main(int argc, char** argv)
 #endif
     norvex::FillTables();
     const norvex::Result<norvex::cli::Options> parsed = norvex::cli::ParseOptions(norvex::cli::CommandLineArguments(argc, argv));
-    if (!parsed.ok()) {
+    if (parsed.failed()) {
         std::fprintf(stderr, "norvex-table: %s\n", parsed.message().c_str());
         return 2;
     }

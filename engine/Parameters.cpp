@@ -12,7 +12,7 @@ SpectrumParameters Parameters;
 Result<> ReadParameters(const Selection& selection)
 {
     const Result<double> quality = TextToFloat(selection.qualityText);
-    if (!quality.ok())
+    if (quality.failed())
         return Refusal<void>(quality);
     Parameters.Q = quality.value();
     Parameters.A = AccelerationTable[selection.group * ZoneCount + selection.zone];
@@ -22,7 +22,7 @@ Result<> ReadParameters(const Selection& selection)
     Parameters.Xi = 7.0;
     Parameters.Eta = static_cast<double>(std::sqrt(7.0L / (2.0L + Parameters.Xi)));
     const Result<double> step = TextToFloat(selection.stepText);
-    if (!step.ok())
+    if (step.failed())
         return Refusal<void>(step);
     Parameters.TableStep = step.value();
     return {};

@@ -69,7 +69,7 @@ Result<double> ReadTypedPeriod(std::string_view text)
         return Refused(NotAPeriod(typed));
     // Hundreds of digits, or a value too small for a double, do not convert.
     const Result<double> converted = TextToFloat(decimal);
-    if (!converted.ok())
+    if (converted.failed())
         return Refused(NotAPeriod(typed));
     // Adding 0 turns "-0" into 0, which the readout would otherwise show as "-0.000".
     const double period = converted.value() + 0.0;

@@ -6,8 +6,9 @@
 namespace norvex {
 
 // What an engine routine gives back when its input may be refused: a value, or the French
-// message that tells the user why there is none. The engine throws nothing, so the same
-// code runs where exceptions do not exist (the WebAssembly build).
+// message that tells the user why there is none. Tested with failed(), as every failure in
+// the program is; it never converts to a bool. The engine throws nothing, so the same code
+// runs where exceptions do not exist (the WebAssembly build).
 template <typename T = void>
 class [[nodiscard]] Result {
 public:
@@ -21,11 +22,11 @@ public:
         return result;
     }
 
-    bool ok() const { return !refused_; }
-    // Only meaningful when ok().
+    bool failed() const { return refused_; }
+    // Only meaningful when the input was not refused.
     const T& value() const& { return value_; }
     T&& value() && { return std::move(value_); }
-    // Empty when ok().
+    // Empty when the input was not refused.
     const std::string& message() const { return message_; }
 
 private:
@@ -47,7 +48,7 @@ public:
         return result;
     }
 
-    bool ok() const { return !refused_; }
+    bool failed() const { return refused_; }
     const std::string& message() const { return message_; }
 
 private:

@@ -37,7 +37,7 @@ std::string StaadText(const std::vector<PagePair>& pairs)
 Result<std::string> StaadFileFromPage(std::string_view pageText)
 {
     const Result<std::vector<PagePair>> page = ReadPagePairs(pageText);
-    if (!page.ok())
+    if (page.failed())
         return Refusal<std::string>(page);
     for (const PagePair& pair : page.value()) {
         for (const std::string& number : {pair.period, pair.value}) {

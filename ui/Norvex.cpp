@@ -187,10 +187,8 @@ void TForm1::CreatePages(QWidget* client)
 
     Chart1 = Named(new SpectrumChartView(TabSheet1), "Chart1", {2, 2, 330, 225});
     Chart1->setAccessibleName(QStringLiteral("Spectre de calcul"));
-    Series1 = Chart1->spectrumChart()->curve();
-    Series1->setObjectName(QStringLiteral("Series1"));
-    Series2 = Chart1->spectrumChart()->marker();
-    Series2->setObjectName(QStringLiteral("Series2"));
+    // The curve and the pointer's marker, found by these names.
+    Chart1->spectrumChart()->nameSeries(QStringLiteral("Series1"), QStringLiteral("Series2"));
     Edit2 = Named(new QLineEdit(TabSheet1), "Edit2", {120, 236, 89, 23});
     Edit2->setReadOnly(true);
     // The widest readouts (periods of 10 s and more) fit inside the frame, leading blank
@@ -273,7 +271,7 @@ void TForm1::Recompute()
     const std::string stepText = ComboBox4->currentText().toStdString();
     const Selection selection{RadioGroup1->itemIndex(), RadioGroup2->itemIndex(), RadioGroup3->itemIndex(),
                               ComboBox2->currentIndex(), qualityText, stepText};
-    if (const Result<> read = ReadParameters(selection); !read.ok()) {
+    if (const Result<> read = ReadParameters(selection); read.failed()) {
         ShowError(this, QString::fromStdString(read.message()));
         return;
     }
@@ -344,7 +342,7 @@ void TForm1::Memo1ContextPopup(const QPoint& position)
 void TForm1::Copierpouruntableur1Click()
 {
     const Result<std::vector<PagePair>> page = ReadPagePairs(PageTextOf(*Memo1->document()).toStdString());
-    if (!page.ok()) {
+    if (page.failed()) {
         ShowError(this, QString::fromStdString(page.message()));
         return;
     }
@@ -357,7 +355,7 @@ void TForm1::Lirealaperiode1Click()
     if (!text)
         return;
     const Result<double> period = ReadTypedPeriod(text->toStdString());
-    if (!period.ok()) {
+    if (period.failed()) {
         ShowError(this, QString::fromStdString(period.message()));
         return;
     }

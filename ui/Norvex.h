@@ -18,7 +18,6 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
-class QCPGraph;
 class QTabWidget;
 
 namespace norvex {
@@ -70,8 +69,6 @@ public:
     QTabWidget* PageControl1 = nullptr; // the chart page and the text page
     QWidget* TabSheet1 = nullptr; // page "Graph du spectre"
     SpectrumChartView* Chart1 = nullptr; // the spectrum chart
-    QCPGraph* Series1 = nullptr; // the curve, 501 points
-    QCPGraph* Series2 = nullptr; // the marker of the point under the pointer
     QLineEdit* Edit2 = nullptr; // the readout of the point under the pointer
     QWidget* TabSheet2 = nullptr; // page "Text"
     QPlainTextEdit* Memo1 = nullptr; // the table text, editable, as it is saved

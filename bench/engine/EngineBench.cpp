@@ -17,7 +17,7 @@ void BM_EngineRecompute(benchmark::State& state)
     FillTables();
     Spectrum spectrum;
     for (auto _ : state) {
-        if (!ReadParameters(InitialSelection).ok())
+        if (ReadParameters(InitialSelection).failed())
             state.SkipWithError("the initial selection did not convert");
         ComputeSpectrum(Parameters, spectrum);
         benchmark::DoNotOptimize(spectrum.tableText.data());
@@ -30,7 +30,7 @@ BENCHMARK(BM_EngineRecompute)->Repetitions(5)->ReportAggregatesOnly(true);
 void BM_SnprintfFloor(benchmark::State& state)
 {
     FillTables();
-    if (!ReadParameters(InitialSelection).ok())
+    if (ReadParameters(InitialSelection).failed())
         state.SkipWithError("the initial selection did not convert");
     std::vector<double> numbers;
     for (const CurvePoint& point : PlotSweep(Parameters)) {

@@ -37,7 +37,7 @@ BENCHMARK(BM_Recompute)->Repetitions(5)->ReportAggregatesOnly(true);
 void BM_ToolkitFloor(benchmark::State& state)
 {
     norvex::FillTables();
-    if (!norvex::ReadParameters(norvex::InitialSelection).ok())
+    if (norvex::ReadParameters(norvex::InitialSelection).failed())
         state.SkipWithError("the initial selection did not convert");
     norvex::Spectrum spectrum;
     norvex::ComputeSpectrum(norvex::Parameters, spectrum);

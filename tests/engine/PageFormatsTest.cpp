@@ -47,9 +47,9 @@ TEST(PagePairsTest, ReadsPairsAndRefusesTheFirstLineThatIsNotOne)
     };
     for (const PairsCase& c : cases) {
         const Result<std::vector<PagePair>> read = ReadPagePairs(c.page);
-        EXPECT_EQ(read.ok(), c.refusal.empty()) << c.what;
+        EXPECT_EQ(read.failed(), !c.refusal.empty()) << c.what;
         EXPECT_EQ(read.message(), c.refusal) << c.what;
-        if (read.ok()) {
+        if (!read.failed()) {
             EXPECT_EQ(read.value(), c.pairs) << c.what;
         }
     }
@@ -80,9 +80,9 @@ TEST(StaadTextTest, PairsSeparatedBySemicolonsOnShortLines)
     };
     for (const StaadCase& c : cases) {
         const Result<std::string> file = StaadFileFromPage(c.page);
-        EXPECT_EQ(file.ok(), c.refusal.empty()) << c.what;
+        EXPECT_EQ(file.failed(), !c.refusal.empty()) << c.what;
         EXPECT_EQ(file.message(), c.refusal) << c.what;
-        if (file.ok()) {
+        if (!file.failed()) {
             EXPECT_EQ(file.value(), c.text) << c.what;
         }
     }

@@ -17,7 +17,7 @@ protected:
 
 TEST_F(ParametersTest, InitialSelectionGivesTheDocumentedRecord)
 {
-    EXPECT_TRUE(ReadParameters(InitialSelection).ok());
+    EXPECT_FALSE(ReadParameters(InitialSelection).failed());
     EXPECT_EQ(Parameters.A, 0.20);
     EXPECT_EQ(Parameters.T1, 0.15);
     EXPECT_EQ(Parameters.T2, 0.50);
@@ -31,8 +31,8 @@ TEST_F(ParametersTest, InitialSelectionGivesTheDocumentedRecord)
 
 TEST_F(ParametersTest, EveryFieldIsReplacedFromTheSelection)
 {
-    EXPECT_TRUE(ReadParameters(InitialSelection).ok());
-    EXPECT_TRUE(ReadParameters({3, 0, 3, 15, "1.35", "0.5"}).ok());
+    EXPECT_FALSE(ReadParameters(InitialSelection).failed());
+    EXPECT_FALSE(ReadParameters({3, 0, 3, 15, "1.35", "0.5"}).failed());
     EXPECT_EQ(Parameters.A, 0.40);
     EXPECT_EQ(Parameters.T2, 0.70);
     EXPECT_EQ(Parameters.R, 2.5);
@@ -50,7 +50,7 @@ TEST_F(ParametersTest, ListTextsConvertToTheNearestDouble)
     for (const auto& c : cases)
     {
         const Result<double> converted = TextToFloat(c.text);
-        ASSERT_TRUE(converted.ok()) << c.text;
+        ASSERT_FALSE(converted.failed()) << c.text;
         EXPECT_EQ(converted.value(), c.value) << c.text;
     }
 }
@@ -59,14 +59,14 @@ TEST_F(ParametersTest, TextThatIsNotANumberIsRefusedWithTheConversionMessage)
 {
     for (const char* text : {"", "1,20", "abc", "1.2x", " 1.2", "inf", "nan", "1e999"}) {
         const Result<double> converted = TextToFloat(text);
-        EXPECT_FALSE(converted.ok()) << "'" << text << "' converted";
+        EXPECT_TRUE(converted.failed()) << "'" << text << "' converted";
         EXPECT_EQ(converted.message(), std::string("'") + text + "' n'est pas une valeur en virgule flottante correcte");
     }
 }
 
 TEST_F(ParametersTest, FailedConversionStopsReadingAtThatField)
 {
-    EXPECT_TRUE(ReadParameters(InitialSelection).ok());
+    EXPECT_FALSE(ReadParameters(InitialSelection).failed());
     const SpectrumParameters before = Parameters;
 
     // Q is read first: nothing of the record changes.

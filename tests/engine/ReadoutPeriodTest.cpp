@@ -137,9 +137,9 @@ TEST(TypedPeriodTest, AcceptsAPointOrACommaFromZeroToTen)
     };
     for (const TypedCase& c : cases) {
         const Result<double> typed = ReadTypedPeriod(c.text);
-        EXPECT_EQ(typed.ok(), c.refusal.empty()) << '"' << c.text << '"';
+        EXPECT_EQ(typed.failed(), !c.refusal.empty()) << '"' << c.text << '"';
         EXPECT_EQ(typed.message(), c.refusal) << '"' << c.text << '"';
-        if (typed.ok()) {
+        if (!typed.failed()) {
             EXPECT_EQ(typed.value(), c.period) << '"' << c.text << '"';
             EXPECT_FALSE(std::signbit(typed.value())) << '"' << c.text << '"';
         }

@@ -13,7 +13,7 @@ protected:
     static void SetUpTestSuite() { FillTables(); }
     void SetUp() override
     {
-        EXPECT_TRUE(ReadParameters(InitialSelection).ok());
+        EXPECT_FALSE(ReadParameters(InitialSelection).failed());
         p = Parameters;
     }
     SpectrumParameters p{};
@@ -74,7 +74,7 @@ TEST_F(SpectralOrdinateTest, LargestOrdinateOfAllSelectionsIsTheStrongestPlateau
         for (int group = 0; group < GroupCount; ++group)
             for (int system = 0; system < SystemCount; ++system)
                 for (std::string_view q : QualityItems) {
-                    EXPECT_TRUE(ReadParameters({zone, group, 0, system, q, "1"}).ok());
+                    EXPECT_FALSE(ReadParameters({zone, group, 0, system, q, "1"}).failed());
                     for (double T : {0.0, 0.15, 0.2, 0.3, 3.0, 5.0, 50.0})
                         largest = std::max(largest, SpectralOrdinate(T, Parameters));
                 }

@@ -16,7 +16,7 @@ protected:
     {
         Selection selection = InitialSelection;
         selection.stepText = step;
-        EXPECT_TRUE(ReadParameters(selection).ok());
+        EXPECT_FALSE(ReadParameters(selection).failed());
         return Parameters;
     }
 };
@@ -92,7 +92,7 @@ TEST_F(SweepsTest, HundredthsGiveFixedWidthLines)
 
 TEST_F(SweepsTest, OrdinateJustBelowAHalfIsRoundedDown)
 {
-    EXPECT_TRUE(ReadParameters({3, 3, 2, 1, "1.20", "0.01"}).ok());
+    EXPECT_FALSE(ReadParameters({3, 3, 2, 1, "1.20", "0.01"}).failed());
     EXPECT_EQ(Parameters.A, 0.18);
     EXPECT_EQ(TableText(TableSweep(Parameters)).substr(0, 16), "0.000    0.220\r\n");
 }
@@ -103,7 +103,7 @@ TEST_F(SweepsTest, ComputeSpectrumMatchesTheTwoSweepsForEveryStep)
     for (std::string_view step : StepItems) {
         for (int site = 0; site < SiteCount; ++site) {
             Selection selection{0, 2, site, 6, "1.35", step};
-            EXPECT_TRUE(ReadParameters(selection).ok());
+            EXPECT_FALSE(ReadParameters(selection).failed());
             ComputeSpectrum(Parameters, spectrum);
             const std::vector<CurvePoint> curve = PlotSweep(Parameters);
             ASSERT_EQ(spectrum.curve.size(), curve.size());

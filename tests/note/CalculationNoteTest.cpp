@@ -1,5 +1,6 @@
 // The calculation note: what its PDF says (read back with poppler-utils), that it is one
 // vector page, that printing gives the same page, and that it is saved like every file.
+#include "support/GraphPoints.h"
 #include "support/ShownWindow.h"
 #include "support/OverwriteAnswers.h"
 #include "support/ModalScript.h"
@@ -15,6 +16,7 @@
 
 #include <QComboBox>
 #include <QFileDialog>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPrintPreviewDialog>
@@ -25,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace norvex;
@@ -209,6 +212,62 @@ private slots:
         QCOMPARE(TableText(printed), TableText(saved));
         QVERIFY(Run(u"pdfinfo"_s, {printed}).contains(QRegularExpression(u"^Pages: +1$"_s, QRegularExpression::MultilineOption)));
         QCOMPARE(Run(u"pdfimages"_s, {u"-list"_s, printed}).count(QLatin1Char('\n')), 2);
+    }
+
+    // A report reads Sa/g from 0: on the page, the curve's end at 5 s stands above the bottom
+    // axis by its share of the curve's top, as on an axis that starts at 0, zoomed or not.
+    void chartOrdinatesFromZero()
+    {
+        const QList<QPointF> curve = PointsOf(Series(*form, "Series1"));
+        double top = 0;
+        for (const QPointF& point : curve)
+            top = std::max(top, point.y());
+        const double expected = curve.back().y() / top;
+        QVERIFY(expected > 0.05 && expected < 0.5);
+
+        for (const bool zoomed : {false, true}) {
+            if (zoomed)
+                chart->zoomToPixels(chart->pixelOf({0.5, 0.2}), chart->pixelOf({2.0, 0.05}));
+            // A4 at 150 dpi, said so: a page's resolution is not the screen's.
+            QImage page(1240, 1754, QImage::Format_RGB32);
+            page.setDotsPerMeterX(5906);
+            page.setDotsPerMeterY(5906);
+            page.fill(Qt::white);
+            PaintNote(page, form->Note(), *chart);
+            const auto blue = [&](int x, int y) {
+                const QColor c = page.pixelColor(x, y);
+                return c.blue() > 200 && c.red() < 128 && c.green() < 128;
+            };
+            const auto dark = [&](int x, int y) {
+                const QColor c = page.pixelColor(x, y);
+                return c.red() < 100 && c.green() < 100 && c.blue() < 100;
+            };
+            // The curve's height in each column of the page, as the middle of its blue pixels.
+            QMap<int, double> heights;
+            for (int x = 0; x < page.width(); ++x) {
+                int count = 0;
+                double sum = 0;
+                for (int y = 0; y < page.height(); ++y) {
+                    if (blue(x, y)) {
+                        ++count;
+                        sum += y;
+                    }
+                }
+                if (count > 0)
+                    heights.insert(x, sum / count);
+            }
+            QVERIFY(heights.size() > 500);
+            const int lastColumn = heights.lastKey() - 3;
+            const double end = heights.value(lastColumn);
+            const double highest = *std::min_element(heights.cbegin(), heights.cend());
+            int bottom = qCeil(end);
+            while (bottom < page.height() && !dark(lastColumn, bottom))
+                ++bottom;
+            QVERIFY(bottom < page.height());
+            const double measured = (bottom - end) / (bottom - highest);
+            QVERIFY2(qAbs(measured - expected) < 0.015,
+                     qPrintable(u"%1 of the top, not %2"_s.arg(measured).arg(expected)));
+        }
     }
 
     // The chart on the page spans 0..5 s with its own left axis; the screen keeps its zoom.

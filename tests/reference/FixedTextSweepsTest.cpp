@@ -56,7 +56,7 @@ public:
                     for (int system = 0; system < SystemCount; ++system)
                         for (const auto quality : QualityItems)
                             for (const auto step : StepItems) {
-                                EXPECT_TRUE(ReadParameters({zone, group, site, system, quality, step}).ok());
+                                EXPECT_FALSE(ReadParameters({zone, group, site, system, quality, step}).failed());
                                 ++selections;
                                 if (tabulated.insert(Bytes(Parameters)).second)
                                     Collect(Parameters.TableStep, TableSweep(Parameters));

@@ -71,7 +71,7 @@ TEST_F(FrenchLocaleTest, TextToFloatReadsOnlyTheDecimalPoint)
     EXPECT_EQ(TextToFloat("0.01").value(), 0.01);
     EXPECT_EQ(TextToFloat("1.35").value(), 1.35);
     const Result<double> comma = TextToFloat("1,20");
-    EXPECT_FALSE(comma.ok()) << "'1,20' was accepted";
+    EXPECT_TRUE(comma.failed()) << "'1,20' was accepted";
     EXPECT_EQ(comma.message(), "'1,20' n'est pas une valeur en virgule flottante correcte");
 }
 

@@ -165,7 +165,7 @@ private slots:
         dialogs.SaveDialog1()->setDirectory(folder.path());
         ModalScript script;
         script.Then<QFileDialog>(TypeFileName(typed));
-        const QString name = dialogs.AskFileName();
+        const std::optional<QString> name = dialogs.AskFileName();
         QCOMPARE(script.unexpected, QStringList{});
         QCOMPARE(name, Path(chosen));
         QCOMPARE(ReadBytes(Path("ancien.txt")), QByteArray("ancien\r\n"));
@@ -242,7 +242,7 @@ private slots:
             offered = dialog->selectedFiles();
             dialog->reject();
         });
-        QCOMPARE(dialogs.AskFileName(), QString());
+        QCOMPARE(dialogs.AskFileName(), std::nullopt);
         QCOMPARE(offered, QStringList{Path("tableau.Txt")});
         QCOMPARE(dialogs.SaveDialog1()->objectName(), u"SaveDialog1"_s);
     }

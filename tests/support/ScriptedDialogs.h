@@ -16,9 +16,11 @@ public:
     {
     }
 
-    QString AskFileName() override
+    std::optional<QString> AskFileName() override
     {
         calls << QStringLiteral("AskFileName");
+        if (fileName.isEmpty())
+            return std::nullopt;
         return fileName;
     }
     norvex::OverwriteAnswer ConfirmOverwrite(const QString& name) override

@@ -104,7 +104,7 @@ private slots:
     void startupTableRoundTripsThroughTheTextPage()
     {
         FillTables();
-        QVERIFY(ReadParameters(InitialSelection).ok());
+        QVERIFY(!ReadParameters(InitialSelection).failed());
         const QByteArray table = QByteArray::fromStdString(TableText(TableSweep(Parameters)));
         QPlainTextEdit memo;
         memo.setPlainText(PageTextFromTable(table.toStdString()));
@@ -218,7 +218,7 @@ private slots:
         Selection selection = InitialSelection;
         const std::string stepText = step.toStdString();
         selection.stepText = stepText;
-        QVERIFY(ReadParameters(selection).ok());
+        QVERIFY(!ReadParameters(selection).failed());
         ScriptedDialogs dialogs(Path("table.std"));
         SaveTable(PageTextFromTable(TableText(TableSweep(Parameters))), dialogs, TableFormat::Staad);
         const QByteArray saved = ReadBytes(Path("table.std"));

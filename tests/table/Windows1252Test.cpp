@@ -2,65 +2,78 @@
 // other one stops the save with a message that names it and its line.
 #include "ui/table/PageText.h"
 #include "ui/table/TableFileBytes.h"
-#include "ui/table/Windows1252.h"
 
+#include "engine/PageFile.h"
+
+#include <QHash>
 #include <QStringDecoder>
 #include <QTest>
 
 using namespace norvex;
 using namespace Qt::StringLiterals;
 
+namespace {
+
+QString Refusal(const QString& character, char32_t codePoint, int line)
+{
+    return u"Le caractère « %1 » (U+%2) de la ligne %3 ne peut pas être enregistré en Windows-1252."_s.arg(
+        character, QString::number(codePoint, 16).toUpper().rightJustified(4, u'0'), QString::number(line));
+}
+
+} // namespace
+
 class Windows1252Test : public QObject {
     Q_OBJECT
 
+    // Each character's byte as Qt's own Windows-1252 codec decodes it, where Qt was built
+    // with one: a table that owes nothing to the engine's.
+    QHash<char32_t, char> systemBytes;
+
 private slots:
-    // Checked against Qt's own Windows-1252 codec where Qt was built with one.
-    void everyByteAgreesWithTheSystemCodec()
+    void initTestCase()
     {
         QStringDecoder decoder("windows-1252");
         if (!decoder.isValid())
             QSKIP("this Qt has no Windows-1252 codec to compare with");
-        int defined = 0;
         for (int byte = 0; byte < 256; ++byte) {
             const char c = static_cast<char>(byte);
-            const QString decoded = decoder.decode(QByteArrayView(&c, 1));
             const bool undefined = byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D;
             if (undefined)
                 continue;
+            const QString decoded = decoder.decode(QByteArrayView(&c, 1));
             QCOMPARE(decoded.size(), 1);
-            const Windows1252Text encoded = EncodeWindows1252(decoded);
-            QVERIFY2(encoded.ok(), qPrintable(QString::number(byte, 16)));
-            QCOMPARE(encoded.bytes, QByteArray(1, c));
-            ++defined;
+            systemBytes.insert(decoded[0].unicode(), c);
         }
-        QCOMPARE(defined, 251);
+        QCOMPARE(systemBytes.size(), 251);
     }
 
-    void encode_data()
+    void everyByteAgreesWithTheSystemCodec()
     {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<int>("unencodableAt");
-
-        QTest::newRow("ascii table line") << u"0.000    0.250"_s << QByteArray("0.000    0.250") << -1;
-        QTest::newRow("latin-1 accents") << u"Trés Léger"_s << QByteArray("Tr\xE9s L\xE9ger") << -1;
-        QTest::newRow("high block") << u"€ œ Ÿ – ™"_s << QByteArray("\x80 \x9C \x9F \x96 \x99") << -1;
-        QTest::newRow("no byte-order mark, nul kept") << QString(QChar(0)) << QByteArray(1, '\0') << -1;
-        QTest::newRow("empty") << QString() << QByteArray() << -1;
-        QTest::newRow("undefined byte 0x81 as U+0081") << u"ab\u0081"_s << QByteArray() << 2;
-        QTest::newRow("C1 control U+009D") << u"\u009D"_s << QByteArray() << 0;
-        QTest::newRow("outside Latin-1") << u"0.1∑"_s << QByteArray() << 3;
-        QTest::newRow("surrogate pair") << u"x😀"_s << QByteArray() << 1;
+        for (auto it = systemBytes.cbegin(); it != systemBytes.cend(); ++it)
+            QCOMPARE(Windows1252Byte(it.key()), std::optional<char>(it.value()));
     }
 
-    void encode()
+    // Each character of the basic plane alone, a spread of the others; those up to the
+    // ones in use in Europe between two lines too, so that their line is counted.
+    void everyCharacterSavedOrRefused()
     {
-        QFETCH(QString, text);
-        QFETCH(QByteArray, bytes);
-        QFETCH(int, unencodableAt);
-        const Windows1252Text encoded = EncodeWindows1252(text);
-        QCOMPARE(encoded.unencodableAt, unencodableAt);
-        QCOMPARE(encoded.bytes, bytes);
+        for (char32_t c = 0; c <= 0x10FFFF; c += c < 0x10000 ? 1 : 97) {
+            if (c >= 0xD800 && c <= 0xDFFF)
+                continue;
+            // Not fromUcs4 alone, which takes U+FEFF for a byte-order mark and drops it.
+            const QString character = c < 0x10000 ? QString(QChar(char16_t(c))) : QString::fromUcs4(&c, 1);
+            const auto byte = systemBytes.constFind(c);
+            const bool fits = byte != systemBytes.cend();
+            const QByteArray saved = !fits ? QByteArray() : c == U'\n' ? "\r\n"_ba : QByteArray(1, *byte);
+            const FileBytes alone = FileBytesFromPage(character);
+            QCOMPARE(alone.message(), fits ? QString() : Refusal(character, c, 1));
+            QCOMPARE(alone.value(), saved);
+            if (c < 0x3000 && c != U'\n') {
+                const FileBytes second = FileBytesFromPage(u"0.000    0.250\n"_s + character + u"\n"_s);
+                QCOMPARE(second.message(), fits ? QString() : Refusal(character, c, 2));
+                QCOMPARE(second.value(), fits ? "0.000    0.250\r\n"_ba + saved + "\r\n"_ba : QByteArray());
+            }
+        }
     }
 
     void fileBytes_data()
@@ -73,15 +86,20 @@ private slots:
             << u"0.000    0.250\n0.010    0.240\n"_s << QByteArray("0.000    0.250\r\n0.010    0.240\r\n") << QString();
         QTest::newRow("no line end added") << u"a\nb"_s << QByteArray("a\r\nb") << QString();
         QTest::newRow("empty lines kept") << u"\n\n"_s << QByteArray("\r\n\r\n") << QString();
+        QTest::newRow("empty") << QString() << QByteArray() << QString();
+        QTest::newRow("CR kept as typed") << u"1 2\r\n3 4"_s << QByteArray("1 2\r\r\n3 4") << QString();
+        QTest::newRow("latin-1 accents") << u"Trés Léger"_s << QByteArray("Tr\xE9s L\xE9ger") << QString();
+        QTest::newRow("high block") << u"€ œ Ÿ – ™"_s << QByteArray("\x80 \x9C \x9F \x96 \x99") << QString();
+        QTest::newRow("no byte-order mark, nul kept") << QString(QChar(0)) << QByteArray(1, '\0') << QString();
+        QTest::newRow("undefined byte 0x81 as U+0081")
+            << u"ab\u0081"_s << QByteArray() << Refusal(u"\u0081"_s, 0x81, 1);
+        QTest::newRow("C1 control U+009D") << u"\u009D"_s << QByteArray() << Refusal(u"\u009D"_s, 0x9D, 1);
         QTest::newRow("line number of the first bad character")
-            << u"a\nb\nc∑ d∑"_s << QByteArray()
-            << u"Le caractère « ∑ » (U+2211) de la ligne 3 ne peut pas être enregistré en Windows-1252."_s;
+            << u"a\nb\nc∑ d∑"_s << QByteArray() << Refusal(u"∑"_s, 0x2211, 3);
         QTest::newRow("invisible character named by its code point")
-            << u"0.000\u200B"_s << QByteArray()
-            << u"Le caractère « \u200B » (U+200B) de la ligne 1 ne peut pas être enregistré en Windows-1252."_s;
+            << u"0.000\u200B"_s << QByteArray() << Refusal(u"\u200B"_s, 0x200B, 1);
         QTest::newRow("character outside the BMP whole")
-            << u"\n\nT 😀"_s << QByteArray()
-            << u"Le caractère « 😀 » (U+1F600) de la ligne 3 ne peut pas être enregistré en Windows-1252."_s;
+            << u"\n\nT 😀"_s << QByteArray() << Refusal(u"😀"_s, 0x1F600, 3);
     }
 
     void fileBytes()
@@ -92,6 +110,31 @@ private slots:
         const FileBytes file = FileBytesFromPage(pageText);
         QCOMPARE(file.message(), refusal);
         QCOMPARE(file.failed(), !refusal.isEmpty());
+        QCOMPARE(file.value(), bytes);
+    }
+
+    // STAAD reads the page as numbers, so what the page holds decides, not its encoding.
+    void staad_data()
+    {
+        QTest::addColumn<QString>("pageText");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("refusal");
+
+        QTest::newRow("pairs") << u"0.000    0.250\n0.010    0.240\n"_s << QByteArray("0.000 0.250; 0.010 0.240\r\n") << QString();
+        QTest::newRow("not a pair")
+            << u"0.1 0.2\nfin\n"_s << QByteArray()
+            << u"La ligne 2 n'est pas une période suivie d'une valeur : « fin »."_s;
+        QTest::newRow("accents outside the pairs still refused as a line")
+            << u"0.1 0.2\nTrés\n"_s << QByteArray() << u"La ligne 2 n'est pas une période suivie d'une valeur : « Trés »."_s;
+    }
+
+    void staad()
+    {
+        QFETCH(QString, pageText);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, refusal);
+        const FileBytes file = FileBytesFromPage(pageText, TableFormat::Staad);
+        QCOMPARE(file.message(), refusal);
         QCOMPARE(file.value(), bytes);
     }
 

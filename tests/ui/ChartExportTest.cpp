@@ -84,7 +84,7 @@ private slots:
         // The marker in the middle of the chart, where the pictures must not show it.
         form->PointerReadout(pixelAt(1.5));
         QCoreApplication::sendPostedEvents();
-        QCOMPARE(form->Series2->dataCount(), 1);
+        QCOMPARE(Series(*form, "Series2")->dataCount(), 1);
     }
     void cleanup() { form.reset(); }
 
@@ -377,11 +377,11 @@ private:
     // The marker is back on screen at its place, with its point.
     void expectScreenUnchanged()
     {
-        QVERIFY(form->Series2->visible());
-        QCOMPARE(form->Series2->dataCount(), 1);
+        QVERIFY(Series(*form, "Series2")->visible());
+        QCOMPARE(Series(*form, "Series2")->dataCount(), 1);
         const QImage screen = view->grab().toImage();
         const QPoint offset = view->viewport()->geometry().topLeft();
-        const QPoint marker = chart->pixelOf(PointsOf(form->Series2).at(0)).toPoint() + offset;
+        const QPoint marker = chart->pixelOf(PointsOf(Series(*form, "Series2")).at(0)).toPoint() + offset;
         QVERIFY(IsMarkerRed(screen.pixelColor(marker)));
     }
 };

@@ -51,7 +51,7 @@ private slots:
         const AxisRange left = RangeOf(chart->leftAxis());
         const double pixel = (left.max - left.min) / chart->plotArea().height();
         QVERIFY(qAbs((left.max - 0.25) / pixel - 4) < 1e-9);
-        const double lowest = PointsOf(form->Series1).back().y();
+        const double lowest = PointsOf(Series(*form, "Series1")).back().y();
         QVERIFY(qAbs((lowest - left.min) / pixel - 4) < 1e-9);
     }
 
@@ -99,7 +99,7 @@ private slots:
             dragOver(0.05, 0.22, 2.5, 0.06);
             QVERIFY(chart->isZoomed());
         }
-        const QList<QPointF> curve = PointsOf(form->Series1);
+        const QList<QPointF> curve = PointsOf(Series(*form, "Series1"));
         const QString table = form->Memo1->toPlainText();
 
         // The pixel is nudged until its period is not a hair below the one wanted, where
@@ -112,8 +112,8 @@ private slots:
         readout(x);
 
         QCOMPARE(form->Edit2->text(), text);
-        QCOMPARE(PointsOf(form->Series2), QList<QPointF>({{shown, norvex::SpectralOrdinate(shown, norvex::Parameters)}}));
-        QCOMPARE(PointsOf(form->Series1), curve);
+        QCOMPARE(PointsOf(Series(*form, "Series2")), QList<QPointF>({{shown, norvex::SpectralOrdinate(shown, norvex::Parameters)}}));
+        QCOMPARE(PointsOf(Series(*form, "Series1")), curve);
         QCOMPARE(form->Memo1->toPlainText(), table);
     }
 
@@ -121,13 +121,13 @@ private slots:
     {
         const AxisRange before = RangeOf(chart->leftAxis());
         readout(pixelAt(5.6));
-        QCOMPARE(form->Series2->dataCount(), 1);
-        QVERIFY(form->Series2->data()->at(0)->value < PointsOf(form->Series1).back().y());
+        QCOMPARE(Series(*form, "Series2")->dataCount(), 1);
+        QVERIFY(Series(*form, "Series2")->data()->at(0)->value < PointsOf(Series(*form, "Series1")).back().y());
         QVERIFY(chart->leftAxis()->range().lower < before.min);
         // The marker, now the lowest value, gets the 4 pixels of room below it.
         const AxisRange after = RangeOf(chart->leftAxis());
         const double pixel = (after.max - after.min) / chart->plotArea().height();
-        QVERIFY(qAbs((form->Series2->data()->at(0)->value - after.min) / pixel - 4) < 1e-9);
+        QVERIFY(qAbs((Series(*form, "Series2")->data()->at(0)->value - after.min) / pixel - 4) < 1e-9);
         QVERIFY(qAbs((after.max - 0.25) / pixel - 4) < 1e-9);
     }
 
@@ -143,7 +143,7 @@ private slots:
         readout(x);
 
         QVERIFY(chart->periodAt(x) < 0);
-        QCOMPARE(form->Series2->dataCount(), 0);
+        QCOMPARE(Series(*form, "Series2")->dataCount(), 0);
         QCOMPARE(form->Edit2->text(), QStringLiteral(" ( -0.%1 : — )")
                                           .arg(qRound(-chart->periodAt(x) * 1000), 3, 10, QLatin1Char('0')));
         QCOMPARE(chart->leftAxis()->range().lower, curveOnly.min);
@@ -158,7 +158,7 @@ private slots:
         QApplication::sendEvent(form->Chart1->viewport(), &move);
 
         const double period = chart->periodAt(position.x());
-        QCOMPARE(PointsOf(form->Series2), QList<QPointF>({{period, norvex::SpectralOrdinate(period, norvex::Parameters)}}));
+        QCOMPARE(PointsOf(Series(*form, "Series2")), QList<QPointF>({{period, norvex::SpectralOrdinate(period, norvex::Parameters)}}));
         QVERIFY(form->Edit2->text().startsWith(QStringLiteral(" ( 0.9")) ||
                 form->Edit2->text().startsWith(QStringLiteral(" ( 1.0")));
     }
@@ -188,7 +188,7 @@ private slots:
         QVERIFY(!chart->isZoomed());
         QCOMPARE(chart->bottomAxis()->range().lower, 0.0);
         QCOMPARE(chart->bottomAxis()->range().upper, 5.0);
-        form->Series2->data()->clear();
+        Series(*form, "Series2")->data()->clear();
         QCOMPARE(chart->leftAxis()->range().lower, automatic.min);
         QCOMPARE(chart->leftAxis()->range().upper, automatic.max);
     }
@@ -231,7 +231,7 @@ private slots:
         readout(pixelAt(1.5));
         const QImage image = form->Chart1->grab().toImage();
         const QPoint offset = form->Chart1->viewport()->geometry().topLeft();
-        const QPoint marker = chart->pixelOf(PointsOf(form->Series2).at(0)).toPoint() + offset;
+        const QPoint marker = chart->pixelOf(PointsOf(Series(*form, "Series2")).at(0)).toPoint() + offset;
         QCOMPARE(image.pixelColor(marker), QColor(255, 0, 0));
 
         // Somewhere down the column of period 4 the curve crosses in blue.
@@ -304,9 +304,9 @@ private slots:
         const QRect area = chart->plotArea();
         const int edge = area.left() + area.width();
         readout(edge + beyond);
-        QCOMPARE(form->Series2->dataCount(), 1);
+        QCOMPARE(Series(*form, "Series2")->dataCount(), 1);
         const QImage image = chartImage();
-        const int y = qRound(chart->pixelOf(PointsOf(form->Series2).at(0)).y());
+        const int y = qRound(chart->pixelOf(PointsOf(Series(*form, "Series2")).at(0)).y());
         // Its red fill or black outline; the axis line lies further down.
         int painted = 0;
         for (int x = edge - 4; x < image.width(); ++x)

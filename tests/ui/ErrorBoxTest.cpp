@@ -86,8 +86,8 @@ private slots:
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         form.PointerReadout(form.Chart1->width() / 2.0);
-        const QList<QPointF> curve = PointsOf(form.Series1);
-        const QList<QPointF> marker = PointsOf(form.Series2);
+        const QList<QPointF> curve = PointsOf(Series(form, "Series1"));
+        const QList<QPointF> marker = PointsOf(Series(form, "Series2"));
         const QString table = form.Memo1->toPlainText();
         const QString readout = form.Edit2->text();
 
@@ -101,9 +101,9 @@ private slots:
         QCOMPARE(seen.title, QGuiApplication::applicationDisplayName());
         QCOMPARE(seen.icon, QMessageBox::Critical);
         QCOMPARE(seen.buttons, 1);
-        QCOMPARE(PointsOf(form.Series1), curve);
+        QCOMPARE(PointsOf(Series(form, "Series1")), curve);
         QCOMPARE(form.Memo1->toPlainText(), table);
-        QCOMPARE(PointsOf(form.Series2), marker);
+        QCOMPARE(PointsOf(Series(form, "Series2")), marker);
         QCOMPARE(form.Edit2->text(), readout);
 
         // The program carries on: the next valid choice recomputes.

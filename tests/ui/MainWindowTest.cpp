@@ -48,7 +48,7 @@ QStringList GroupItems(const RadioGroup* group)
 // The text the page should hold for a selection: the table with the editor's line breaks.
 QString ExpectedTable(const norvex::Selection& selection)
 {
-    if (!norvex::ReadParameters(selection).ok())
+    if (norvex::ReadParameters(selection).failed())
         qFatal("the selection did not convert");
     norvex::Spectrum spectrum;
     norvex::ComputeSpectrum(norvex::Parameters, spectrum);
@@ -57,7 +57,7 @@ QString ExpectedTable(const norvex::Selection& selection)
 
 QList<QPointF> ExpectedCurve(const norvex::Selection& selection)
 {
-    if (!norvex::ReadParameters(selection).ok())
+    if (norvex::ReadParameters(selection).failed())
         qFatal("the selection did not convert");
     QList<QPointF> points;
     for (const norvex::CurvePoint& point : norvex::PlotSweep(norvex::Parameters))
@@ -228,15 +228,15 @@ private slots:
 
     void startupCurveAndTable()
     {
-        QCOMPARE(form->Series1->dataCount(), 501);
-        QCOMPARE(PointsOf(form->Series1).at(0), QPointF(0, 0.25));
-        QCOMPARE(PointsOf(form->Series1), ExpectedCurve(norvex::InitialSelection));
+        QCOMPARE(Series(*form, "Series1")->dataCount(), 501);
+        QCOMPARE(PointsOf(Series(*form, "Series1")).at(0), QPointF(0, 0.25));
+        QCOMPARE(PointsOf(Series(*form, "Series1")), ExpectedCurve(norvex::InitialSelection));
         const QString text = form->Memo1->toPlainText();
         QCOMPARE(text.count(QLatin1Char('\n')), 501);
         QVERIFY(text.startsWith(QStringLiteral("0.000    0.250\n")));
         QVERIFY(text.endsWith(QStringLiteral("5.000    0.024\n")));
         QCOMPARE(text.size(), 8016 - 501);
-        QCOMPARE(form->Series2->dataCount(), 0);
+        QCOMPARE(Series(*form, "Series2")->dataCount(), 0);
     }
 
     void selectorRecomputes_data()
@@ -293,7 +293,7 @@ private slots:
 
         form->Memo1->setPlainText(QStringLiteral("edited by hand"));
         form->PointerReadout(form->Chart1->width() / 2.0);
-        const QList<QPointF> marker = PointsOf(form->Series2);
+        const QList<QPointF> marker = PointsOf(Series(*form, "Series2"));
         const QString readout = form->Edit2->text();
         QVERIFY(!readout.isEmpty());
 
@@ -306,17 +306,17 @@ private slots:
         QCOMPARE(text.count(QLatin1Char('\n')), lines);
         QVERIFY(text.startsWith(firstLine + QLatin1Char('\n')));
         QCOMPARE(text, ExpectedTable(expected));
-        QCOMPARE(form->Series1->dataCount(), 501);
-        QCOMPARE(PointsOf(form->Series1), ExpectedCurve(expected));
+        QCOMPARE(Series(*form, "Series1")->dataCount(), 501);
+        QCOMPARE(PointsOf(Series(*form, "Series1")), ExpectedCurve(expected));
         QCOMPARE(norvex::Parameters.TableStep, std::stod(stepText));
-        QCOMPARE(PointsOf(form->Series2), marker);
+        QCOMPARE(PointsOf(Series(*form, "Series2")), marker);
         QCOMPARE(form->Edit2->text(), readout);
     }
 
     void radioButtonsChangeNothingElse()
     {
         form->Memo1->setPlainText(QStringLiteral("edited by hand"));
-        const QList<QPointF> curve = PointsOf(form->Series1);
+        const QList<QPointF> curve = PointsOf(Series(*form, "Series1"));
         const norvex::SpectrumParameters before = norvex::Parameters;
 
         form->RadioButton2->click();
@@ -324,7 +324,7 @@ private slots:
         QVERIFY(form->RadioButton2->isChecked());
         QVERIFY(!form->RadioButton1->isChecked());
         QCOMPARE(form->Memo1->toPlainText(), QStringLiteral("edited by hand"));
-        QCOMPARE(PointsOf(form->Series1), curve);
+        QCOMPARE(PointsOf(Series(*form, "Series1")), curve);
         QCOMPARE(norvex::Parameters.A, before.A);
         QCOMPARE(norvex::Parameters.TableStep, before.TableStep);
 

@@ -24,7 +24,7 @@ namespace {
 
 QByteArray DefaultTableBytes()
 {
-    if (!norvex::ReadParameters(norvex::InitialSelection).ok())
+    if (norvex::ReadParameters(norvex::InitialSelection).failed())
         qFatal("the selection did not convert");
     return QByteArray::fromStdString(norvex::TableText(norvex::TableSweep(norvex::Parameters)));
 }

@@ -103,10 +103,10 @@ private slots:
     // while the curve, the page and the readout are those of the live selection alone.
     void pinnedCurvesKeepTheirSelection()
     {
-        const QList<QPointF> initialPoints = PointsOf(form->Series1);
+        const QList<QPointF> initialPoints = PointsOf(Series(*form, "Series1"));
         entry(Pin)->trigger();
         Choose(*form, 3, 0);
-        const QList<QPointF> higherPoints = PointsOf(form->Series1);
+        const QList<QPointF> higherPoints = PointsOf(Series(*form, "Series1"));
         entry(Pin)->trigger();
         form->RadioGroup3->button(0)->click();
         form->ComboBox1->setCurrentIndex(0);
@@ -124,14 +124,14 @@ private slots:
         Choose(*fresh, 3, 0);
         fresh->RadioGroup3->button(0)->click();
         fresh->ComboBox1->setCurrentIndex(0);
-        QCOMPARE(PointsOf(form->Series1), PointsOf(fresh->Series1));
-        QVERIFY(PointsOf(form->Series1) != higherPoints);
+        QCOMPARE(PointsOf(Series(*form, "Series1")), PointsOf(Series(*fresh, "Series1")));
+        QVERIFY(PointsOf(Series(*form, "Series1")) != higherPoints);
         QCOMPARE(form->Memo1->toPlainText(), fresh->Memo1->toPlainText());
         const qreal x = chart->pixelOf({1.5, 0}).x();
         form->PointerReadout(x);
         fresh->PointerReadout(x);
         QCOMPARE(form->Edit2->text(), fresh->Edit2->text());
-        QCOMPARE(PointsOf(form->Series2), PointsOf(fresh->Series2));
+        QCOMPARE(PointsOf(Series(*form, "Series2")), PointsOf(Series(*fresh, "Series2")));
 
         // Pinning again names the live selection, not the first pinned one.
         entry(Pin)->trigger();
@@ -143,17 +143,17 @@ private slots:
     void leftAxisCoversThePins()
     {
         Choose(*form, 3, 0);
-        const double top = Highest(form->Series1);
+        const double top = Highest(Series(*form, "Series1"));
         entry(Pin)->trigger();
         Choose(*form, 1, 1);
         QCoreApplication::sendPostedEvents();
-        QVERIFY(Highest(form->Series1) < top - 0.1);
+        QVERIFY(Highest(Series(*form, "Series1")) < top - 0.1);
 
         const auto expectCovered = [&] {
             const QCPRange left = chart->leftAxis()->range();
             const double pixel = left.size() / chart->plotArea().height();
             QVERIFY(qAbs((left.upper - top) / pixel - 4) < 1e-9);
-            QVERIFY(qAbs((Lowest(form->Series1) - left.lower) / pixel - 4) < 1e-9);
+            QVERIFY(qAbs((Lowest(Series(*form, "Series1")) - left.lower) / pixel - 4) < 1e-9);
         };
         expectCovered();
 

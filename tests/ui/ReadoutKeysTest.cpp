@@ -262,14 +262,14 @@ private slots:
         readingAction()->trigger();
         QVERIFY(script.Done());
         QCOMPARE(script.unexpected, QStringList());
-        QCOMPARE(form->Series2->dataCount(), 0);
+        QCOMPARE(Series(*form, "Series2")->dataCount(), 0);
         QCOMPARE(form->Edit2->text(), QString());
     }
 
 private:
     Untouched Current() const
     {
-        return {PointsOf(form->Series1), form->Memo1->toPlainText(), Parameters.A, Parameters.T2};
+        return {PointsOf(Series(*form, "Series1")), form->Memo1->toPlainText(), Parameters.A, Parameters.T2};
     }
     void checkUntouched() const
     {
@@ -283,12 +283,12 @@ private:
     Readout Shown() const
     {
         QCoreApplication::sendPostedEvents();
-        return {PointsOf(form->Series2), form->Edit2->text(), form->Chart1->grab().toImage()};
+        return {PointsOf(Series(*form, "Series2")), form->Edit2->text(), form->Chart1->grab().toImage()};
     }
 
     double periodShown() const
     {
-        const QList<QPointF> marker = PointsOf(form->Series2);
+        const QList<QPointF> marker = PointsOf(Series(*form, "Series2"));
         return marker.size() == 1 ? marker.front().x() : std::nan("");
     }
 

@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QPicture>
 #include <QSvgGenerator>
 
 namespace norvex {
@@ -95,10 +96,24 @@ std::optional<ImageFormat> ImageFormatOf(const QString& fileName)
     return std::nullopt;
 }
 
-void PaintFullRangeChart(SpectrumChart& chart, QCPPainter& painter, const QSize& size)
+// QCustomPlot draws only with its own painter, which cannot share a device with the page's:
+// the chart is recorded as a picture and replayed on the page's painter.
+void PaintFullRangeChart(SpectrumChart& chart, QPainter& painter, const QSize& size)
 {
-    chart.atFullRange([&] { PaintWithoutMarker(chart, painter, size); });
+    QPicture drawing;
+    chart.atFullRange([&] {
+        QCPPainter recorder(&drawing);
+        PaintWithoutMarker(chart, recorder, size);
+    });
+    // Laid out for the drawing meanwhile: the screen's layout again for the pointer.
     chart.replot();
+    // A picture replays scaled by the device's resolution over its own; the page's painter
+    // already maps the chart's pixels onto the device.
+    painter.save();
+    painter.scale(qreal(drawing.logicalDpiX()) / painter.device()->logicalDpiX(),
+                  qreal(drawing.logicalDpiY()) / painter.device()->logicalDpiY());
+    painter.drawPicture(0, 0, drawing);
+    painter.restore();
 }
 
 QImage ChartImage(SpectrumChart& chart)

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-class QCPPainter;
+class QPainter;
 
 namespace norvex {
 
@@ -26,9 +26,9 @@ QImage ChartImage(SpectrumChart& chart);
 // of the chart's size. Empty if the picture could not be encoded.
 QByteArray ChartPicture(SpectrumChart& chart, ImageFormat format);
 
-// The same picture at 0..5 s with the ordinate axis following the values, whatever the
-// zoom on screen, laid out at `size` (device-independent pixels) from the painter's
-// origin: for a page that holds more than the chart.
-void PaintFullRangeChart(SpectrumChart& chart, QCPPainter& painter, const QSize& size);
+// The same picture at 0..5 s with the ordinate axis from 0 to just above the values,
+// whatever the zoom on screen, laid out at `size` (device-independent pixels) from the
+// painter's origin, in vectors: for a page that holds more than the chart.
+void PaintFullRangeChart(SpectrumChart& chart, QPainter& painter, const QSize& size);
 
 } // namespace norvex

@@ -149,6 +149,12 @@ bool SpectrumChart::pinCurve(const QString& label)
     return true;
 }
 
+void SpectrumChart::nameSeries(const QString& curveName, const QString& markerName)
+{
+    curve_->setObjectName(curveName);
+    marker_->setObjectName(markerName);
+}
+
 void SpectrumChart::removePinnedCurves()
 {
     pins_.removeAll();
@@ -162,8 +168,10 @@ void SpectrumChart::atFullRange(const std::function<void()>& draw)
     const QCPRange periods = xAxis->range();
     const QCPRange ordinates = yAxis->range();
     zoomed_ = false;
+    ordinateFromZero_ = true;
     xAxis->setRange(0, MaxPeriod);
     draw();
+    ordinateFromZero_ = false;
     zoomed_ = wasZoomed;
     xAxis->setRange(periods);
     yAxis->setRange(ordinates);
@@ -237,10 +245,13 @@ bool SpectrumChart::fitLeftAxis()
     }
     if (!found)
         return false;
+    if (ordinateFromZero_)
+        values.lower = 0;
     const int height = plotArea().height();
     const double pixel = height > 2 * MarkerRoomPixels ? values.size() / (height - 2 * MarkerRoomPixels) : 0;
     const double room = pixel > 0 ? MarkerRoomPixels * pixel : 1; // a flat set of values still needs a range
-    const QCPRange wanted(values.lower - room, values.upper + room);
+    // A report reads Sa/g from 0: nothing is drawn below it to make room for.
+    const QCPRange wanted(ordinateFromZero_ ? 0 : values.lower - room, values.upper + room);
     if (wanted == yAxis->range())
         return false;
     yAxis->setRange(wanted);

@@ -49,8 +49,8 @@ public:
     // Back to 0..5 s and the ordinate axis that follows the series.
     void undoZoom();
     bool isZoomed() const { return zoomed_; }
-    // Runs `draw` with the chart at 0..5 s and the ordinate axis following the series,
-    // then puts the axes and the zoom back as they were.
+    // Runs `draw` with the chart at 0..5 s and the ordinate axis from 0 to just above the
+    // series, as a report draws it, then puts the axes and the zoom back as they were.
     void atFullRange(const std::function<void()>& draw);
 
     // Keeps a copy of the curve as it is now, named `label` in the legend; refused (false)
@@ -58,6 +58,10 @@ public:
     bool pinCurve(const QString& label);
     void removePinnedCurves();
     const QList<QCPGraph*>& pinnedCurves() const { return pins_.curves(); }
+
+    // Names the curve and the marker series, which can then be found by name among the
+    // chart's children.
+    void nameSeries(const QString& curveName, const QString& markerName);
 
     // A focus frame just inside the chart's edge, for the keyboard focus of its holder.
     void setFocusFrameShown(bool shown);
@@ -77,6 +81,7 @@ private:
     QCPGraph* marker_ = nullptr;
     PinnedCurves pins_;
     bool zoomed_ = false;
+    bool ordinateFromZero_ = false; // while drawn at full range
     bool focusFrameShown_ = false;
 };
 

@@ -6,11 +6,10 @@
 #include "ui/chart/ChartPicture.h"
 #include "ui/widgets/ProgramFonts.h"
 
-#include <qcustomplot.h>
-
 #include <QBuffer>
 #include <QLocale>
 #include <QPageLayout>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 
@@ -176,8 +175,9 @@ void WriteRanges(PageWriter& page, const SpectrumParameters& p)
     }
 }
 
-void WriteChart(PageWriter& page, const CalculationNote& note, SpectrumChart& chart, QCPPainter& painter)
+void WriteChart(PageWriter& page, const CalculationNote& note, SpectrumChart& chart)
 {
+    QPainter& painter = page.painter;
     page.advance(-10);
     const qreal top = page.baseline();
     painter.save();
@@ -239,7 +239,7 @@ void WriteTable(PageWriter& page, const SpectrumParameters& p)
 
 void PaintNote(QPaintDevice& device, const CalculationNote& note, SpectrumChart& chart)
 {
-    QCPPainter painter(&device);
+    QPainter painter(&device);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setViewport(0, 0, device.width(), device.height());
     painter.setWindow(0, 0, PageWidth, PageHeight);
@@ -249,7 +249,7 @@ void PaintNote(QPaintDevice& device, const CalculationNote& note, SpectrumChart&
     WriteValues(page, note.parameters);
     WriteRanges(page, note.parameters);
     page.advance(20);
-    WriteChart(page, note, chart, painter);
+    WriteChart(page, note, chart);
     page.advance(25);
     WriteTable(page, note.parameters);
 }

@@ -4,7 +4,6 @@
 
 #include <cerrno>
 #include <map>
-#include <optional>
 #include <string>
 
 #include <fcntl.h>
@@ -76,48 +75,65 @@ unsigned long LinkCount(int descriptor)
 
 using Attributes = std::map<std::string, std::string>;
 
+// A second read of a size that came out different: the file changed in between.
+SystemError SizeRead(ssize_t got, ssize_t expected)
+{
+    return got == expected ? SystemError::None() : got < 0 ? SystemError::Last() : SystemError(EAGAIN);
+}
+
 // Every extended attribute of the file, access lists included; none where the file system
 // has none.
-std::optional<Attributes> ExtendedAttributes(int descriptor)
+SystemError ReadExtendedAttributes(int descriptor, Attributes& attributes)
 {
+    attributes.clear();
     const ssize_t listSize = ::flistxattr(descriptor, nullptr, 0);
     if (listSize < 0)
-        return errno == ENOTSUP ? std::optional<Attributes>(Attributes{}) : std::nullopt;
+        return errno == ENOTSUP ? SystemError::None() : SystemError::Last();
     std::string names(size_t(listSize), '\0');
-    if (::flistxattr(descriptor, names.data(), names.size()) != listSize)
-        return std::nullopt;
-    Attributes attributes;
+    if (const SystemError error = SizeRead(::flistxattr(descriptor, names.data(), names.size()), listSize); error.failed())
+        return error;
     for (size_t at = 0; at < names.size(); at = names.find('\0', at) + 1) {
         const std::string name = names.c_str() + at;
         const ssize_t valueSize = ::fgetxattr(descriptor, name.c_str(), nullptr, 0);
         if (valueSize < 0)
-            return std::nullopt;
+            return SystemError::Last();
         std::string value(size_t(valueSize), '\0');
-        if (::fgetxattr(descriptor, name.c_str(), value.data(), value.size()) != valueSize)
-            return std::nullopt;
+        if (const SystemError error = SizeRead(::fgetxattr(descriptor, name.c_str(), value.data(), value.size()), valueSize);
+            error.failed())
+            return error;
         attributes[name] = value;
     }
-    return attributes;
+    return SystemError::None();
 }
 
-bool CopyAccess(int from, int to)
+SystemError CopyAccess(int from, int to)
 {
     struct stat status {};
-    const std::optional<Attributes> wanted = ExtendedAttributes(from);
-    const std::optional<Attributes> had = ExtendedAttributes(to);
-    if (::fstat(from, &status) != 0 || !wanted || !had)
-        return false;
-    for (const auto& [name, value] : *had)
-        if (!wanted->count(name) && ::fremovexattr(to, name.c_str()) != 0)
-            return false;
-    for (const auto& [name, value] : *wanted)
+    Attributes wanted;
+    Attributes had;
+    if (::fstat(from, &status) != 0)
+        return SystemError::Last();
+    if (const SystemError error = ReadExtendedAttributes(from, wanted); error.failed())
+        return error;
+    if (const SystemError error = ReadExtendedAttributes(to, had); error.failed())
+        return error;
+    for (const auto& [name, value] : had)
+        if (!wanted.count(name) && ::fremovexattr(to, name.c_str()) != 0)
+            return SystemError::Last();
+    for (const auto& [name, value] : wanted)
         if (::fsetxattr(to, name.c_str(), value.data(), value.size(), 0) != 0)
-            return false;
+            return SystemError::Last();
     // After the access list: setting a list rewrites the group bits of the mode.
     if (::fchmod(to, status.st_mode & 07777) != 0)
-        return false;
+        return SystemError::Last();
     struct stat copied {};
-    return ::fstat(to, &copied) == 0 && copied.st_mode == status.st_mode && ExtendedAttributes(to) == wanted;
+    Attributes now;
+    if (::fstat(to, &copied) != 0)
+        return SystemError::Last();
+    if (const SystemError error = ReadExtendedAttributes(to, now); error.failed())
+        return error;
+    // Every call succeeded, yet the file system keeps other bits or attributes than asked.
+    return copied.st_mode == status.st_mode && now == wanted ? SystemError::None() : SystemError(ENOTSUP);
 }
 #endif
 
@@ -193,11 +209,11 @@ DiskFile::Identity DiskFile::Identify() const
     return {LinkCount(descriptor), static_cast<unsigned>(status.st_uid), static_cast<unsigned>(status.st_gid)};
 }
 
-bool DiskFile::TakeAccessOf(const DiskFile& old)
+SystemError DiskFile::TakeAccessOf(const DiskFile& old)
 {
 #ifdef _WIN32
     Q_UNUSED(old) // an NTFS access list is not copied
-    return false;
+    return SystemError(ENOTSUP);
 #else
     return CopyAccess(old.descriptor, descriptor);
 #endif

@@ -38,9 +38,10 @@ public:
     Identity Identify() const;
 
     // Gives this new file the mode, access list and extended attributes of `old` (a
-    // folder's default access list gives a new file entries of its own). Whether they are
-    // now exactly the same.
-    bool TakeAccessOf(const DiskFile& old);
+    // folder's default access list gives a new file entries of its own). None when they are
+    // now exactly the same; otherwise the failed call's error, or ENOTSUP when the copy came
+    // out different (and always on Windows, where an NTFS access list is not copied).
+    SystemError TakeAccessOf(const DiskFile& old);
 
 private:
     int descriptor = -1;

@@ -23,14 +23,14 @@ QFileDialog* FileSaveDialogs::Dialog()
     return dialog;
 }
 
-QString FileSaveDialogs::AskFileName()
+std::optional<QString> FileSaveDialogs::AskFileName()
 {
     // The dialog may have wandered to other folders since; offer the last name itself.
     QFileDialog* saveDialog = Dialog();
     if (!lastFileName.isEmpty())
         saveDialog->selectFile(lastFileName);
     if (saveDialog->exec() != QDialog::Accepted)
-        return {};
+        return std::nullopt;
     lastFileName = ChosenName(saveDialog->selectedFiles().value(0));
     return lastFileName;
 }

@@ -22,7 +22,7 @@ public:
     // a fair part of the program's start-up. Without `showError`, the window's error box.
     FileSaveDialogs(QWidget* window, DialogFactory createDialog, ErrorBox showError = {});
 
-    QString AskFileName() override;
+    std::optional<QString> AskFileName() override;
     OverwriteAnswer ConfirmOverwrite(const QString& fileName) override;
     void ShowError(const QString& message) override;
 

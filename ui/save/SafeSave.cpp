@@ -147,7 +147,7 @@ bool RenameKeepsIdentity(const DiskFile& old, DiskFile& fresh, const QString& ta
     const DiskFile::Identity was = old.Identify();
     const DiskFile::Identity is = fresh.Identify();
     return was.links == 1 && was.owner == is.owner && was.group == is.group && !HasAccessControlList(target)
-        && fresh.TakeAccessOf(old);
+        && !fresh.TakeAccessOf(old).failed();
 }
 
 Outcome<> ReplaceByRename(const QString& fileName, const QString& target, NewFile& fresh, const QByteArray& bytes)

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace norvex {
 
 enum class OverwriteAnswer { Yes, No, Cancel };
@@ -10,8 +12,8 @@ enum class OverwriteAnswer { Yes, No, Cancel };
 class SaveDialogs {
 public:
     virtual ~SaveDialogs() = default;
-    // The full name the user chose, empty when the dialog was cancelled.
-    virtual QString AskFileName() = 0;
+    // The full name the user chose, none when the dialog was cancelled.
+    virtual std::optional<QString> AskFileName() = 0;
     // Whether the existing regular file `fileName` may be replaced.
     virtual OverwriteAnswer ConfirmOverwrite(const QString& fileName) = 0;
     // A failure, in its final wording.

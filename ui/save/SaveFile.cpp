@@ -13,9 +13,10 @@ FileBytes DrawnFileBytes(const QByteArray& drawn)
 
 void SaveFile(SaveDialogs& dialogs, const FileBytesFor& bytesFor)
 {
-    const QString fileName = dialogs.AskFileName();
-    if (fileName.isEmpty())
+    const std::optional<QString> chosen = dialogs.AskFileName();
+    if (!chosen)
         return;
+    const QString& fileName = *chosen;
     if (const Outcome<> target = CheckTarget(fileName); target.failed()) {
         dialogs.ShowError(target.message());
         return;

@@ -117,7 +117,7 @@ NORVEX_EXPORT(recompute) int Recompute(int zone, int group, int site, int system
     if (!InLists(zone, group, site, system, quality) || !InRange(step, StepItems))
         return Refuse(OutOfLists);
     const Result<> read = ReadParameters({zone, group, site, system, QualityItems[quality], StepItems[step]});
-    if (!read.ok())
+    if (read.failed())
         return Refuse(read.message());
     ComputeSpectrum(Parameters, spectrum);
     return Done;
@@ -186,7 +186,7 @@ NORVEX_EXPORT(keyed_period) double KeyedPeriod(double lastPeriod, int key)
 NORVEX_EXPORT(read_typed_period) int ReadTypedPeriod()
 {
     const norvex::Result<double> typed = norvex::ReadTypedPeriod(input);
-    if (!typed.ok())
+    if (typed.failed())
         return Refuse(typed.message());
     typedPeriod = typed.value();
     return Done;
@@ -202,7 +202,7 @@ NORVEX_EXPORT(file_bytes) int FileBytes(int format)
 {
     norvex::Result<std::string> file
         = norvex::PageFileFromText(input, format == 1 ? norvex::TableFormat::Staad : norvex::TableFormat::Sap);
-    if (!file.ok())
+    if (file.failed())
         return Refuse(file.message());
     output = std::move(file).value();
     return Done;
@@ -258,7 +258,7 @@ NORVEX_EXPORT(note_text) int NoteText(int zone, int group, int site, int system,
 NORVEX_EXPORT(spreadsheet_text) int SpreadsheetText()
 {
     const norvex::Result<std::vector<norvex::PagePair>> pairs = norvex::ReadPagePairs(input);
-    if (!pairs.ok())
+    if (pairs.failed())
         return Refuse(pairs.message());
     output = norvex::SpreadsheetText(pairs.value());
     return Done;
