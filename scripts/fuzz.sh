@@ -37,7 +37,9 @@ for target in "${targets[@]}"; do
     corpus=$build/corpus/$target
     log=$build/logs/$target.log
     mkdir -p "$corpus"
-    options=(-max_total_time="$seconds" -timeout=10 -print_final_stats=1 -artifact_prefix="$build/findings/$target-")
+    # An input's time limit counts on the wall clock: a niced campaign on a busy machine may
+    # wait seconds for its turn on a core, while no input takes a tenth of a second of CPU.
+    options=(-max_total_time="$seconds" -timeout=120 -print_final_stats=1 -artifact_prefix="$build/findings/$target-")
     if [ -f "tests/fuzz/$target.dict" ]; then
         options+=(-dict="tests/fuzz/$target.dict")
     fi

@@ -6,7 +6,6 @@
 #include "engine/DecimalParse.h"
 
 #include <bit>
-#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -20,7 +19,6 @@ namespace {
 std::optional<double> StrtodReading(const std::string& text)
 {
     char* end = nullptr;
-    errno = 0;
     const double value = std::strtod(text.c_str(), &end);
     norvex::fuzz::Check(end == text.c_str() + text.size(), "strtod reads the whole decimal text");
     if (std::isinf(value) || (value == 0.0 && norvex::fuzz::HasNonZeroMantissa(text)))
