@@ -288,11 +288,13 @@ test('"Aide Norvex" shows the page\'s own help, at its top, its tables from the 
     for (const row of ['1A | 0.15 | 0.25 | 0.30 | 0.40', 'S4: Site Trés Meuble | 0.15 | 0.70',
                        'Portiques  Autostables avec remplissage en maçonnerie rigide | 3.5'])
         assert.ok(rows.includes(row), row);
-    // It opens at its top, its heading in view, whichever way it was left.
+    // It opens at its top, its heading and "Fermer" in view, whichever way it was left.
     for (let opened = 0; opened < 2; ++opened) {
         assert.equal(await help.evaluate((dialog) => dialog.scrollTop), 0);
-        const heading = await (await help.$('h2')).boundingBox();
-        assert.ok(heading.y >= 0 && heading.y + heading.height <= 740, JSON.stringify(heading));
+        for (const shown of [await help.$('h2'), await help.$('.close')]) {
+            const box = await shown.boundingBox();
+            assert.ok(box.y >= 0 && box.y + box.height <= 740, JSON.stringify(box));
+        }
         await help.evaluate((dialog) => { dialog.scrollTop = dialog.scrollHeight; });
         await page.click('aria/Fermer[role="button"]');
         assert.equal(await page.$eval('#help-dialog', (dialog) => dialog.open), false);
