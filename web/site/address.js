@@ -129,7 +129,7 @@ export function addressNotices({ refused, reasons }, maxPins) {
             : `Paramètres donnés plus d'une fois, laissés de côté : ${repeated.join(', ')}.`);
     if (long.length > 0)
         notices.push(`${long.length === 1 ? "Paramètre de l'adresse trop long, laissé de côté" : "Paramètres de l'adresse trop longs, laissés de côté"} : `
-                     + `${long.join(', ')} ; une adresse de plus de ${MaxLinkLength} caractères ne passe pas partout.`);
+                     + `${long.join(', ')} ; une adresse de plus de ${MaxLinkLength.toLocaleString('fr-FR')} caractères ne passe pas partout.`);
     if (overPins.length > 0)
         notices.push(`Au plus ${PinCountWords[maxPins] ?? maxPins} courbes épinglées : ${overPins.join(', ')} `
                      + `${overPins.length === 1 ? 'est laissée' : 'sont laissées'} de côté.`);

@@ -338,7 +338,8 @@ class Page {
 
     // The chosen system's whole name and its R, which the closed list cuts and never shows.
     #showSystem(system) {
-        element('system-chosen').textContent = `${this.#lists.system[system]} · ${this.#engine.behaviourLabel(system)}`;
+        const behaviour = Object.assign(document.createElement('span'), { textContent: `· ${this.#engine.behaviourLabel(system)}` });
+        element('system-chosen').replaceChildren(`${this.#lists.system[system]} `, behaviour);
     }
 }
 

@@ -89,3 +89,46 @@ test('"Copier le lien" puts the page\'s address on the clipboard', async () => {
     assert.match(await notice(page), /^Lien copié/);
     await page.close();
 });
+
+test('a repeated parameter names the value kept; pins past five are said to be over the limit', async () => {
+    const pin = (zone) => `epingle=${zone},1B,S3,1,1.20`;
+    const pins = ['I', 'IIA', 'IIB', 'III', 'I', 'IIA', 'IIB'].map(pin);
+    const cases = [
+        { query: '?zone=I&zone=III', options: ['--zone', 'I'],
+          notices: ['Paramètre donné deux fois, laissé de côté : « zone=III » (« zone=I » reste en place).'] },
+        { query: `?${pins.join('&')}`, options: [],
+          notices: [`Au plus cinq courbes épinglées : « ${pins[5]} », « ${pins[6]} » sont laissées de côté.`] },
+        { query: `?pas=1&pas=0.1&couleur=rouge&${pins.slice(0, 6).join('&')}`, options: ['--step', '1'],
+          notices: ["Paramètre de l'adresse non reconnu, laissé de côté : « couleur=rouge ». Le choix initial reste en place.",
+                    'Paramètre donné deux fois, laissé de côté : « pas=0.1 » (« pas=1 » reste en place).',
+                    `Au plus cinq courbes épinglées : « ${pins[5]} » est laissée de côté.`] },
+    ];
+    for (const { query: opened, options, notices } of cases) {
+        const page = await openNorvex(session, { query: opened });
+        assert.deepEqual(await tableText(page), nativeTable(options), opened);
+        assert.deepEqual(await page.$$eval('#notice p', (shown) => shown.map((notice) => notice.textContent)), notices, opened);
+        await page.close();
+    }
+});
+
+test('notices stand together, each dismissed on its own', async () => {
+    const context = session.browser.defaultBrowserContext();
+    await context.overridePermissions(session.address, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+    const page = await openNorvex(session, { query: '?zone=IX' });
+    await page.click('aria/Copier le lien[role="button"]');
+    const shown = () => page.$$eval('#notice p', (notices) => notices.map((notice) => notice.textContent.slice(0, 20)));
+    assert.deepEqual(await shown(), ["Paramètre de l'adres", 'Lien copié : il rouv']);
+    // Copied again, the link's notice stays one.
+    await page.click('aria/Copier le lien[role="button"]');
+    assert.deepEqual(await shown(), ["Paramètre de l'adres", 'Lien copié : il rouv']);
+    const dismiss = await page.$$('aria/Masquer cet avis[role="button"]');
+    assert.equal(dismiss.length, 2);
+    await dismiss[0].click();
+    assert.deepEqual(await shown(), ['Lien copié : il rouv']);
+    assert.equal(await page.evaluate(() => document.activeElement.getAttribute('aria-label')), 'Masquer cet avis');
+    await page.keyboard.press('Enter');
+    assert.deepEqual(await shown(), []);
+    assert.equal(await page.$eval('#notice', (notices) => notices.checkVisibility()), false);
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'chart');
+    await page.close();
+});

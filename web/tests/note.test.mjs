@@ -3,6 +3,7 @@
 // pinned curves, and none of the page's controls.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
 import { mkdtemp, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -94,7 +95,7 @@ test('"Note de calcul…" prints one A4 page: the choices, the engine\'s values 
     }
 });
 
-test('zoomed and pinned, the note still shows 0 to 5 s, the pins\' legend and the last readout', async () => {
+test('zoomed and pinned, the note still shows 0 to 5 s, the legend of every curve and the last readout', async () => {
     const query = '?zone=IIB&pas=0.1&epingle=III,1A,S4,1,1.35&epingle=I,3,S1,15,1.00';
     const page = await openNorvex(session, { query });
     const box = await chartBox(page);
@@ -108,13 +109,20 @@ test('zoomed and pinned, the note still shows 0 to 5 s, the pins\' legend and th
         await page.keyboard.press(key);
     await page.click('aria/Note de calcul…[role="button"]');
     const labels = await page.$$eval('#note svg text', (texts) => texts.map((text) => text.textContent));
-    for (const label of ['0', '1', '2', '3', '4', '5', 'III · 1A · S4 · R 3.5 · Q 1.35', 'I · 3 · S1 · R 2.5 · Q 1.00'])
+    for (const label of ['0', '1', '2', '3', '4', '5', 'IIB · 1B · S3 · R 3.5 · Q 1.20', 'III · 1A · S4 · R 3.5 · Q 1.35',
+                         'I · 3 · S1 · R 2.5 · Q 1.00'])
         assert.ok(labels.includes(label), label);
+    // The live curve's line heads the legend, blue and solid like the curve itself.
+    const gridColours = ['rgb(192, 192, 192)', 'rgb(64, 128, 128)'];
+    const legendLines = await page.$$eval('#note svg polyline', (lines, grid) => lines
+        .filter((line) => line.getAttribute('points').split(' ').length === 2 && !grid.includes(line.getAttribute('stroke')))
+        .map((line) => [line.getAttribute('stroke'), line.getAttribute('stroke-dasharray')]), gridColours);
+    assert.deepEqual(legendLines, [['rgb(0, 0, 255)', null], ['rgb(0, 128, 0)', '6 3'], ['rgb(230, 120, 0)', '2 2']]);
     const note = await printed(page, 'zoomed.pdf');
     assertOneA4Page(note);
     const lines = note.text.split('\n').map(squeezed);
     assert.ok(lines.includes('012345'), 'the period axis from 0 to 5 s');
-    for (const legend of ['III·1A·S4·R3.5·Q1.35', 'I·3·S1·R2.5·Q1.00'])
+    for (const legend of ['IIB·1B·S3·R3.5·Q1.20', 'III·1A·S4·R3.5·Q1.35', 'I·3·S1·R2.5·Q1.00'])
         assert.ok(lines.includes(legend), legend);
     const readout = nativeReadouts(['--zone', 'IIB'], ['0.21']).trimEnd();
     assert.ok(squeezed(note.text).includes(squeezed(`Lecture au pointeur (T : Sa/g) :${readout}`)), readout);
@@ -130,5 +138,42 @@ test('printed from the browser\'s menu without opening the note, the page still 
     for (const line of nativeTable(['--zone', 'I', '--step', '0.1']).toString('latin1').split('\r\n').filter(Boolean))
         assert.ok(note.table.includes(line), line);
     assert.ok(!note.text.includes('Précision'));
+    await page.close();
+});
+
+// The printed page's lightness, row by row: pdftoppm's grey image, one byte a pixel.
+function printedRows(pdf) {
+    const root = pdf.replace(/\.pdf$/, '');
+    execFileSync('pdftoppm', ['-gray', '-r', '72', '-singlefile', pdf, root]);
+    const image = readFileSync(`${root}.pgm`);
+    const header = image.toString('latin1', 0, 32).match(/^P5\s+(\d+)\s+(\d+)\s+255\s/);
+    const [start, width, height] = [header[0].length, Number(header[1]), Number(header[2])];
+    return Array.from({ length: height }, (_, row) => image.subarray(start + row * width, start + (row + 1) * width));
+}
+
+test('printed with its backgrounds, the note\'s page is white to its bottom edge', async () => {
+    const page = await openNorvex(session);
+    await page.click('aria/Note de calcul…[role="button"]');
+    const { pdf } = await printed(page, 'backgrounds.pdf');
+    const rows = printedRows(pdf);
+    const darkest = (row) => Math.min(...row);
+    assert.deepEqual(rows.slice(-3).map(darkest), [255, 255, 255]);
+    await page.close();
+});
+
+test('on a phone the note is scaled to the screen, with its own main landmark and heading', async () => {
+    const page = await openNorvex(session, { width: 360, height: 740, touch: true });
+    await page.click('aria/Note de calcul…[role="button"]');
+    assert.equal(await page.evaluate(() => document.documentElement.scrollWidth), 360);
+    const sheet = await page.$eval('#note', (note) => note.getBoundingClientRect().toJSON());
+    assert.ok(sheet.left >= 0 && sheet.right <= 360 && sheet.width > 300, JSON.stringify(sheet));
+    // Nothing scrolls sideways, so nothing needs the keyboard to scroll.
+    assert.equal(await page.$eval('.sheet-frame', (frame) => frame.scrollWidth <= frame.clientWidth), true);
+    const landmarks = await page.$$eval('main, h1', (elements) => elements.filter((shown) => shown.checkVisibility())
+        .map((shown) => `${shown.tagName} ${shown.getAttribute('aria-labelledby') ?? shown.textContent}`));
+    assert.deepEqual(landmarks, ['MAIN note-heading', 'H1 Note de calcul']);
+    await saveScreenshot(page, 'norvex-note-360x740.png');
+    // Paper keeps A4 whatever the screen.
+    assertOneA4Page(await printed(page, 'phone.pdf'));
     await page.close();
 });

@@ -2,6 +2,7 @@
 // accessible names, the mouse, the keyboard, a finger; every number checked against the
 // native norvex-table.
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import { mkdtemp, readFile, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -105,6 +106,10 @@ test('a page that cannot be saved is refused in French and nothing is downloaded
         { format: 'SAP', typed: '0.0 0.1\nĀB',
           message: 'Le caractère « Ā » (U+0100) de la ligne 2 ne peut pas être enregistré en Windows-1252.' },
         { format: 'STAAD', typed: '0.0 0.1\nfin', message: "La ligne 2 n'est pas une période suivie d'une valeur : « fin »." },
+        { format: 'STAAD', typed: '0.000 0.250\n-0.5 0.100',
+          message: 'La période « -0.5 » de la ligne 2 est négative : une période est positive ou nulle.' },
+        { format: 'STAAD', typed: '', message: "La page est vide : il n'y a rien à enregistrer." },
+        { format: 'SAP', typed: '\n  \n', message: "La page est vide : il n'y a rien à enregistrer." },
     ];
     for (const { format, typed, message } of cases) {
         await page.click(`aria/${format}[role="radio"]`);
@@ -112,6 +117,7 @@ test('a page that cannot be saved is refused in French and nothing is downloaded
         await page.keyboard.down('Control');
         await page.keyboard.press('KeyA');
         await page.keyboard.up('Control');
+        await page.keyboard.press('Delete');
         await page.keyboard.type(typed);
         await page.click('aria/Enregistrer[role="button"]');
         assert.equal(await page.$eval('#message', (shown) => shown.textContent), message);
@@ -257,8 +263,8 @@ test('"A propos de" names the program, its version and its licence', async () =>
     await page.close();
 });
 
-test('"Aide Norvex" shows the window\'s help, its tables from the engine, under the page\'s security policy', async () => {
-    const page = await openPage();
+test('"Aide Norvex" shows the page\'s own help, at its top, its tables from the engine, under the page\'s security policy', async () => {
+    const page = await openPage({ width: 360, height: 740, touch: true });
     await page.evaluate(() => {
         window.violations = [];
         document.addEventListener('securitypolicyviolation', (event) => window.violations.push(event.violatedDirective));
@@ -268,14 +274,69 @@ test('"Aide Norvex" shows the window\'s help, its tables from the engine, under 
     const text = await help.evaluate((dialog) => dialog.open && dialog.innerText);
     const rows = await help.$$eval('tr', (trs) => trs.map((tr) => [...tr.cells].map((cell) => cell.innerText).join(' | ')));
     for (const expected of ['Aide Norvex', 'Les choix', 'La formule', 'La note de calcul et l\'impression',
-                            '« I », « IIA », « IIB », « III »', 'ξ = 7 %', 'η = √(7 / (2 + ξ)) ≈ 0.882'])
+                            '« I », « IIA », « IIB », « III »', 'ξ = 7 %', 'η = √(7 / (2 + ξ)) ≈ 0.882',
+                            // The page's own controls and gestures.
+                            'Un doigt qui glisse sur le graphique déplace la lecture, sans agrandir',
+                            'appuyez longuement sur le graphique', 'Les touches « + » et « - » agrandissent',
+                            '« Copier le lien »', 'sans connexion', 'appuyez sur « Lire à la période… »',
+                            '« Note de calcul… » montre une page A4'])
         assert.ok(text.includes(expected), expected);
+    // What only the window has.
+    for (const windowOnly of ['clic droit', 'menu Fichier', 'Fichier ›', 'Copier l\'image', 'images copiées',
+                              'confirmation', 'aperçu'])
+        assert.ok(!text.includes(windowOnly), windowOnly);
     for (const row of ['1A | 0.15 | 0.25 | 0.30 | 0.40', 'S4: Site Trés Meuble | 0.15 | 0.70',
                        'Portiques  Autostables avec remplissage en maçonnerie rigide | 3.5'])
         assert.ok(rows.includes(row), row);
+    // It opens at its top, its heading and "Fermer" in view, whichever way it was left.
+    for (let opened = 0; opened < 2; ++opened) {
+        assert.equal(await help.evaluate((dialog) => dialog.scrollTop), 0);
+        for (const shown of [await help.$('h2'), await help.$('.close')]) {
+            const box = await shown.boundingBox();
+            assert.ok(box.y >= 0 && box.y + box.height <= 740, JSON.stringify(box));
+        }
+        await help.evaluate((dialog) => { dialog.scrollTop = dialog.scrollHeight; });
+        await page.click('aria/Fermer[role="button"]');
+        assert.equal(await page.$eval('#help-dialog', (dialog) => dialog.open), false);
+        await page.click('aria/Aide Norvex[role="button"]');
+    }
     assert.deepEqual(await page.evaluate(() => window.violations), []);
-    await page.click('aria/Fermer[role="button"]');
-    assert.equal(await page.$eval('#help-dialog', (dialog) => dialog.open), false);
+    await page.close();
+});
+
+// norvex-table's list of systems and their R: "   8  R = 6    Portique autostables ductiles".
+function nativeSystems() {
+    const help = execFileSync(NorvexTable, ['--help'], { encoding: 'utf8' });
+    return [...help.matchAll(/^ {1,3}(\d+) {2}R = (\S+) +(.+)$/gm)].map(([, number, r, name]) => ({ number, r, name }));
+}
+
+test('the behaviour coefficient list shows the whole system name and its R, at every width', async () => {
+    const systems = nativeSystems();
+    assert.equal(systems.length, 21);
+    for (const width of [360, 1280]) {
+        const page = await openPage({ width, height: 800, touch: width < 500 });
+        for (const { number, r, name } of [systems[1], systems[10], systems[17]]) {
+            await page.select('#system', number);
+            const shown = await page.$eval('#system-chosen', (chosen) => {
+                const box = chosen.getBoundingClientRect();
+                return { text: chosen.innerText.replace(/\s+/g, ' '), right: box.right, cut: chosen.scrollWidth > chosen.clientWidth };
+            });
+            assert.equal(shown.text, `${name.replace(/\s+/g, ' ')} · R ${r}`, `${width} px, system ${number}`);
+            assert.ok(shown.right <= width && !shown.cut, `${width} px, system ${number}: ${JSON.stringify(shown)}`);
+        }
+        assert.equal(await page.$eval('#system', (list) => list.getAttribute('aria-describedby')), 'system-chosen');
+        await page.close();
+    }
+});
+
+test('at 1920 × 1080 the panels stand close; the readout box says what it will show', async () => {
+    const page = await openPage({ width: 1920, height: 1080 });
+    const [selections, table] = await page.$$eval('.selections, .table-panel', (panels) =>
+        panels.map((panel) => panel.getBoundingClientRect().toJSON()));
+    const gridGap = await page.$eval('#app', (app) => parseFloat(getComputedStyle(app).rowGap));
+    assert.ok(table.top - selections.bottom <= gridGap + 1, `${table.top - selections.bottom} px between the panels`);
+    assert.deepEqual(await page.$eval('aria/Lecture', (field) => [field.value, field.placeholder]), ['', ' ( T : Sa/g )']);
+    await saveScreenshot(page, 'norvex-1920x1080.png');
     await page.close();
 });
 

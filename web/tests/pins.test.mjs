@@ -6,7 +6,7 @@ import { after, before, test } from 'node:test';
 
 import { openBrowser } from './browser.mjs';
 import { nativeReadouts, nativeTable } from './native.mjs';
-import { openNorvex, readout, tableText } from './page-driving.mjs';
+import { chartBox, isCurveBlue, openNorvex, paintedPixels, pixelsWhere, readout, tableText } from './page-driving.mjs';
 
 let session;
 
@@ -107,4 +107,34 @@ test('a higher pinned curve widens the left axis; the readout and the table igno
     assert.equal(`${await readout(pinnedHigh)}\n`, nativeReadouts(options, ['0.1']));
     await alone.close();
     await pinnedHigh.close();
+});
+
+// The rows of the legend's box (its grey frame) holding a run of at least `length` pixels
+// that `matches`, as the legend draws a curve's sample line.
+function legendRowsWithRun(picture, matches, length) {
+    const frame = pixelsWhere(picture, ([r, g, b]) => r === 128 && g === 128 && b === 128);
+    const [left, right] = [Math.min(...frame.map(([x]) => x)), Math.max(...frame.map(([x]) => x))];
+    const [top, bottom] = [Math.min(...frame.map(([, y]) => y)), Math.max(...frame.map(([, y]) => y))];
+    const rows = [];
+    for (let y = top + 1; y < bottom; ++y) {
+        let run = 0;
+        for (let x = left + 1; x < right && run < length; ++x) {
+            const i = 4 * (y * picture.width + x);
+            run = matches([picture.data[i], picture.data[i + 1], picture.data[i + 2]]) ? run + 1 : 0;
+        }
+        if (run >= length)
+            rows.push(y);
+    }
+    return rows;
+}
+
+test('once a curve is pinned the legend names the live curve too, first, in its solid blue', async () => {
+    const page = await openNorvex(session, { query: '?epingle=III,1B,S3,1,1.20' });
+    const picture = await paintedPixels(page, await chartBox(page));
+    const blueRows = legendRowsWithRun(picture, isCurveBlue, 20);
+    const greenRows = legendRowsWithRun(picture, ([r, g, b]) => r < 60 && g > 100 && g < 160 && b < 60, 5);
+    assert.ok(blueRows.length > 0, 'no blue line in the legend');
+    assert.ok(greenRows.length > 0, 'no green line in the legend');
+    assert.ok(Math.max(...blueRows) < Math.min(...greenRows), `blue rows ${blueRows}, green rows ${greenRows}`);
+    await page.close();
 });

@@ -1,0 +1,57 @@
+// axe-core on every view of the page (the controls, the note, the help, "A propos"), on a
+// phone and on a desktop, and the pictures of the page to look at.
+import assert from 'node:assert/strict';
+import { readFile } from 'node:fs/promises';
+import { createRequire } from 'node:module';
+import { after, before, test } from 'node:test';
+
+import { openBrowser } from './browser.mjs';
+import { openNorvex, saveScreenshot } from './page-driving.mjs';
+
+let session;
+let axeSource;
+
+before(async () => {
+    session = await openBrowser();
+    axeSource = await readFile(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+});
+
+after(async () => {
+    await session?.close();
+});
+
+// Each violation as "rule: the elements it names".
+async function violations(page) {
+    await page.evaluate(axeSource);
+    const { violations: found } = await page.evaluate(() => window.axe.run(document));
+    return found.map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target.join(' ')).join(', ')}`);
+}
+
+const Views = [
+    { name: 'page', open: async () => {} },
+    { name: 'note', open: (page) => page.click('aria/Note de calcul…[role="button"]') },
+    { name: 'help', open: (page) => page.click('aria/Aide Norvex[role="button"]') },
+    { name: 'about', open: (page) => page.click('aria/A propos de[role="button"]') },
+];
+
+test('axe finds nothing on the page, the note, the help and "A propos", at 360 and 1280 px', async () => {
+    for (const [width, height] of [[360, 740], [1280, 800]]) {
+        for (const { name, open } of Views) {
+            // A notice and pinned curves shown too, as a link may open the page.
+            const page = await openNorvex(session, { width, height, touch: width < 500, query: '?zone=IX&epingle=III,1B,S3,1,1.20' });
+            await open(page);
+            assert.deepEqual(await violations(page), [], `${name} at ${width} px`);
+            await page.close();
+        }
+    }
+});
+
+test('screenshots at 360 × 740, 390 × 844 and 1920 × 1080, a curve pinned and a readout shown', async () => {
+    for (const [width, height] of [[360, 740], [390, 844], [1920, 1080]]) {
+        const page = await openNorvex(session, { width, height, touch: width < 500, query: '?zone=III&epingle=IIA,1B,S3,1,1.20' });
+        await page.focus('#chart');
+        await page.keyboard.press('PageUp');
+        await saveScreenshot(page, `norvex-pinned-${width}x${height}.png`);
+        await page.close();
+    }
+});
