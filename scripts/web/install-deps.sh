@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the page needs, when missing: LLVM 19's WebAssembly
-# toolchain with its libc++, Node.js and npm, and with --browser Chromium and poppler's
-# pdfinfo and pdftotext for the tests.
+# toolchain with its libc++, CMake, Qt's Gui module and a native compiler for the icon tool,
+# Node.js and npm, and with --browser Chromium and poppler's pdfinfo and pdftotext for the tests.
 set -euo pipefail
 
-packages=(clang-19 lld-19 libc++-19-dev-wasm32 libc++abi-19-dev-wasm32 libclang-rt-19-dev-wasm32 wasi-libc ccache)
+packages=(clang-19 lld-19 libc++-19-dev-wasm32 libc++abi-19-dev-wasm32 libclang-rt-19-dev-wasm32 wasi-libc ccache
+          cmake make g++ qt6-base-dev)
 if [ "${1:-}" = --browser ]; then
     packages+=(chromium fonts-liberation poppler-utils)
 fi
