@@ -32,6 +32,8 @@ for size in "${icon_sizes[@]}"; do
     cp "$icons/$size/norvex.png" "$out/site/icons/norvex-$size.png"
 done
 
+node scripts/web/preload-links.mjs "$out/site"
+
 # Last, once every other file is in place: the worker names them all and their digest.
 node scripts/web/stamp-worker.mjs "$out/site" web/worker/sw.js
 echo "Site : $out/site/ ($(du -sk "$out/site" | cut -f1) Kio)"

@@ -98,6 +98,9 @@ test('after a first visit, a network that never answers does not hold up the pag
         const page = await own.browser.newPage();
         await page.goto(new URL('?zone=III&groupe=2&pas=0.1', own.address).href, { waitUntil: 'networkidle0' });
         await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+        // The kept page answers for its own address only, whatever the query.
+        const manifest = await page.goto(new URL('norvex.webmanifest', own.address).href);
+        assert.equal((await manifest.json()).name, 'Spectre Norvex');
         const address = new URL('?zone=I&pas=0.5', own.address).href;
         const open = () => page.goto(address, { waitUntil: 'domcontentloaded', timeout: 10000 });
         own.server.removeAllListeners('request');

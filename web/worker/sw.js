@@ -22,9 +22,10 @@ self.addEventListener('activate', (event) => {
 
 // The page's address carries its state in the query: any of them is the one page.
 async function fromCacheOrNetwork(request) {
-    const navigation = request.mode === 'navigate';
-    const key = navigation ? new URL('./', self.registration.scope).href : request;
-    const kept = await caches.match(key, { cacheName: CacheName, ignoreSearch: navigation });
+    const page = new URL('./', self.registration.scope);
+    const { pathname } = new URL(request.url);
+    const isPage = pathname === page.pathname || pathname === `${page.pathname}index.html`;
+    const kept = await caches.match(isPage ? page.href : request, { cacheName: CacheName, ignoreSearch: isPage });
     return kept ?? fetch(request);
 }
 
