@@ -1,6 +1,6 @@
 // Writes the program's icon as PNG files, one folder per size, for the installed icon theme,
 // and as one Windows icon file holding every size, for the Windows program's resources.
-#include "ui/help/NorvexIcon.h"
+#include "ui/icon/NorvexIcon.h"
 
 #include <QBuffer>
 #include <QDataStream>

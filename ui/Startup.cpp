@@ -1,7 +1,7 @@
 #include "ui/Startup.h"
 
 #include "ui/Norvex.h"
-#include "ui/help/NorvexIcon.h"
+#include "ui/icon/NorvexIcon.h"
 #include "ui/widgets/FrenchTexts.h"
 #include "ui/widgets/ProgramFonts.h"
 

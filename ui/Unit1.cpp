@@ -1,7 +1,7 @@
 #include "ui/Unit1.h"
 
 #include "ui/widgets/CentreOnScreen.h"
-#include "ui/help/NorvexIcon.h"
+#include "ui/icon/NorvexIcon.h"
 #include "ui/widgets/NamedWidget.h"
 #include "ui/widgets/ProgramFonts.h"
 

@@ -6,49 +6,33 @@ cd "$(dirname "$0")/../.."
 bash scripts/web/install-deps.sh
 
 out="${NORVEX_WEB_BUILD_DIR:-build-web}"
-llvm=/usr/lib/llvm-19
+jobs="$(nproc 2>/dev/null || echo 2)"
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
+configure=(-DCMAKE_BUILD_TYPE=Release -DNORVEX_BUILD_TESTS=OFF -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
-# LLVM 19's own libc++ for wasm32-wasi; the unversioned one that comes along is older.
-compile=(ccache clang++-19 --target=wasm32-wasi --sysroot=/usr -std=c++20 -O2 -fno-exceptions -fno-rtti
-         -nostdinc++ -isystem "$llvm/include/wasm32-wasi/c++/v1" -I . -Wall -Wextra -Wpedantic -Werror)
-# A reactor: no main, the page calls the exported functions after _initialize.
-link=(clang++-19 --target=wasm32-wasi --sysroot=/usr -mexec-model=reactor -nostdlib++
-      -L "$llvm/lib/wasm32-wasi" -lc++ -lc++abi -Wl,--gc-sections -Wl,--strip-all)
+# The engine, declared once for every build: the wasm32-wasi toolchain picks its part.
+cmake -S . -B "$out/wasm" --toolchain "$PWD/cmake/wasm32-wasi.cmake" -DNORVEX_WERROR=ON "${configure[@]}" >/dev/null
+cmake --build "$out/wasm" --target norvex-wasm --parallel "$jobs"
 
-sources=(engine/*.cpp web/engine/*.cpp)
-mkdir -p "$out/obj" "$out/site"
-objects=()
-for source in "${sources[@]}"; do
-    objects+=("$out/obj/$(echo "${source%.cpp}" | tr / _).o")
-done
-# Two arguments a job, the source and its object, after the compiler's own.
-for i in "${!sources[@]}"; do
-    printf '%s\0%s\0' "${sources[$i]}" "${objects[$i]}"
-done | xargs -0 -n 2 -P "$(nproc 2>/dev/null || echo 2)" \
-    bash -c 'exec "${@:1:$#-2}" -c "${@: -2:1}" -o "${@: -1}"' compile "${compile[@]}"
-"${link[@]}" "${objects[@]}" -o "$out/site/norvex.wasm"
+# The icons, drawn by the desktop program's own code with the least of Qt that draws it.
+cmake -S . -B "$out/icon" -DNORVEX_ICON_TOOL_ONLY=ON "${configure[@]}" >/dev/null
+cmake --build "$out/icon" --target norvex-icon-export --parallel "$jobs"
 
 # The site is copied whole each time, so that a file removed from web/site leaves it too.
-find "$out/site" -mindepth 1 ! -name norvex.wasm -delete
+rm -rf "$out/site"
+mkdir -p "$out/site/icons"
 cp -R web/site/. "$out/site/"
+cp "$out/wasm/web/engine/norvex.wasm" "$out/site/"
 
-# The installed page's icons, drawn by the same code as the desktop program's, with the
-# native build's norvex-icon-export (built here when the native build has not been made).
-native="${NORVEX_BUILD_DIR:-build}"
-icon_export="$native/packaging/norvex-icon-export"
-if [ ! -x "$icon_export" ]; then
-    [ -f "$native/CMakeCache.txt" ] || cmake -S . -B "$native" -DCMAKE_BUILD_TYPE="${NORVEX_BUILD_TYPE:-Release}"
-    cmake --build "$native" --target norvex-icon-export --parallel "$(nproc 2>/dev/null || echo 2)"
-fi
 icons=$(mktemp -d)
 trap 'rm -rf "$icons"' EXIT
 icon_sizes=(180 192 512)
-QT_QPA_PLATFORM=offscreen "$icon_export" "$icons" "${icon_sizes[@]}"
-mkdir -p "$out/site/icons"
+QT_QPA_PLATFORM=offscreen "$out/icon/packaging/norvex-icon-export" "$icons" "${icon_sizes[@]}"
 for size in "${icon_sizes[@]}"; do
     cp "$icons/$size/norvex.png" "$out/site/icons/norvex-$size.png"
 done
+
+node scripts/web/preload-links.mjs "$out/site"
 
 # Last, once every other file is in place: the worker names them all and their digest.
 node scripts/web/stamp-worker.mjs "$out/site" web/worker/sw.js

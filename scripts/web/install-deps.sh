@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the page needs, when missing: LLVM 19's WebAssembly
-# toolchain with its libc++, Node.js and npm, and with --browser Chromium and poppler's
-# pdfinfo and pdftotext for the tests.
+# toolchain with its libc++, CMake, Qt's Gui module and a native compiler for the icon tool,
+# Node.js, and with --browser npm, Chromium and poppler's pdfinfo and pdftotext for the tests.
 set -euo pipefail
 
-packages=(clang-19 lld-19 libc++-19-dev-wasm32 libc++abi-19-dev-wasm32 libclang-rt-19-dev-wasm32 wasi-libc ccache)
+packages=(clang-19 lld-19 libc++-19-dev-wasm32 libc++abi-19-dev-wasm32 libclang-rt-19-dev-wasm32 wasi-libc ccache
+          cmake make g++ qt6-base-dev)
+# A Node.js installed otherwise than by Debian's package is used as it is. The build needs
+# node alone; npm, which brings some five hundred packages, only fetches the tests' driver.
+command -v node >/dev/null || packages+=(nodejs)
 if [ "${1:-}" = --browser ]; then
     packages+=(chromium fonts-liberation poppler-utils)
-fi
-# A Node.js installed otherwise than by Debian's package is used as it is.
-if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
-    packages+=(nodejs npm)
+    command -v npm >/dev/null || packages+=(npm)
 fi
 
 bash "$(dirname "$0")/../apt-install.sh" "${packages[@]}"

@@ -5,7 +5,7 @@
 #include "engine/Tables.h"
 #include "ui/help/HelpText.h"
 #include "ui/help/HelpWindow.h"
-#include "ui/help/NorvexIcon.h"
+#include "ui/icon/NorvexIcon.h"
 #include "ui/Unit1.h"
 
 #include <QFrame>

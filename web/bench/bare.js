@@ -1,7 +1,10 @@
 // The floor the page is measured against: the same 501 points drawn on the same canvas and
-// the same text set in a text area, with nothing computed.
+// the same text set in a text area, a marker moved on a canvas over it and a text set, with
+// nothing computed.
 const canvas = document.getElementById('chart');
+const marks = document.getElementById('marks');
 const table = document.getElementById('table');
+const readout = document.getElementById('readout');
 
 window.drawFloor = (pairs, text) => {
     const ratio = window.devicePixelRatio || 1;
@@ -27,6 +30,26 @@ window.drawFloor = (pairs, text) => {
     }
     context.stroke();
     table.value = text;
+};
+
+// A pointer's move: the text at once, the marker at the next frame.
+window.moveFloor = (x, y, text) => {
+    readout.value = text;
+    requestAnimationFrame(() => {
+        const ratio = window.devicePixelRatio || 1;
+        if (marks.width !== canvas.width || marks.height !== canvas.height) {
+            marks.width = canvas.width;
+            marks.height = canvas.height;
+        }
+        const context = marks.getContext('2d');
+        context.setTransform(ratio, 0, 0, ratio, 0, 0);
+        context.clearRect(0, 0, marks.width, marks.height);
+        context.beginPath();
+        context.arc(x, y, 3, 0, 2 * Math.PI);
+        context.fillStyle = 'rgb(255, 0, 0)';
+        context.fill();
+        context.stroke();
+    });
 };
 
 window.drawFloor(new Float64Array(0), '');

@@ -1,6 +1,8 @@
 // The page's figures in Chromium: the engine's recompute in WebAssembly, a selection change
-// to the repainted chart and table against a bare page that only draws the same points and
-// sets the same text, first paint against the bare page, and the site's compressed size.
+// to the repainted chart and table and a pointer's move to the readout and marker painted,
+// each against a bare page that only draws the same points or marker and sets the same text
+// (with the processor slowed 4× as a phone's), first paint against the bare page, and the
+// site's compressed size.
 // Run from the top folder after scripts/web/build.sh: node web/bench/page-bench.mjs
 import { cp, mkdtemp, readdir, readFile, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
@@ -10,6 +12,8 @@ import { gzipSync } from 'node:zlib';
 import { openBrowser, SiteFolder } from '../tests/browser.mjs';
 
 const Changes = 200;
+const Moves = 200;
+const Throttling = 4;
 const Initial = { zone: 1, group: 1, site: 2, system: 1, quality: 4, step: 4 };
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
@@ -84,6 +88,55 @@ async function bareChanges(changes, curves) {
     return times;
 }
 
+// A move's work: its handler, then its frame from the frame's start to the animation frame
+// callbacks run (the page's among them, registered first) and the layout they need.
+function moveWork(move) {
+    const readout = document.getElementById('readout');
+    const start = performance.now();
+    move();
+    const handled = performance.now() - start;
+    return new Promise((resolve) => requestAnimationFrame((frame) => {
+        void readout.offsetWidth;
+        resolve(handled + performance.now() - frame);
+    }));
+}
+
+// Pointer moves across the chart's middle, a hundredth of its width apart. Milliseconds for
+// each move, and the readouts they left.
+async function pageMoves(moves) {
+    const chart = document.getElementById('chart');
+    const box = chart.getBoundingClientRect();
+    const times = [];
+    const texts = [];
+    for (let i = 0; i < moves; ++i) {
+        const x = box.left + ((i % 100) + 0.5) * box.width / 100;
+        times.push(await window.moveWork(() => chart.dispatchEvent(new PointerEvent('pointermove', { clientX: x, clientY: box.top + box.height / 2, bubbles: true }))));
+        texts.push(document.getElementById('readout').value);
+    }
+    return { times, texts };
+}
+
+async function bareMoves(moves, texts) {
+    const box = document.getElementById('chart').getBoundingClientRect();
+    const times = [];
+    for (let i = 0; i < moves; ++i)
+        times.push(await window.moveWork(() => window.moveFloor(((i % 100) + 0.5) * box.width / 100, box.height / 2, texts[i])));
+    return times;
+}
+
+// `measure()` with the page's processor slowed, moveWork given to the page.
+async function throttled(page, measure) {
+    await page.evaluate(`window.moveWork = ${moveWork}`);
+    const cdp = await page.createCDPSession();
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: Throttling });
+    try {
+        return await measure();
+    } finally {
+        await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
+        await cdp.detach();
+    }
+}
+
 function curvesOfEveryQuality(initial) {
     return import('./engine.js').then(async ({ loadEngine }) => {
         const engine = await loadEngine(fetch('norvex.wasm'));
@@ -104,14 +157,16 @@ try {
     await page.goto(session.address, { waitUntil: 'networkidle0' });
     await page.waitForSelector('#app:not([hidden])');
     const recompute = await page.evaluate(engineRecompute, Initial);
-    const changes = await page.evaluate(pageChanges, Changes);
+    const changes = await throttled(page, () => page.evaluate(pageChanges, Changes));
+    const moves = await throttled(page, () => page.evaluate(pageMoves, Moves));
     const curves = await page.evaluate(curvesOfEveryQuality, Initial);
     await page.close();
 
     const bare = await session.browser.newPage();
     await bare.setViewport({ width: 1280, height: 800 });
     await bare.goto(new URL('bare.html', session.address).href, { waitUntil: 'networkidle0' });
-    const floorChanges = await bare.evaluate(bareChanges, Changes, curves);
+    const floorChanges = await throttled(bare, () => bare.evaluate(bareChanges, Changes, curves));
+    const floorMoves = await throttled(bare, () => bare.evaluate(bareMoves, Moves, moves.texts));
     await bare.close();
 
     const pagePaints = [];
@@ -123,8 +178,10 @@ try {
 
     const figures = {
         'engine recompute in wasm, Chromium (µs)': recompute * 1e6,
-        'selection change, page (ms, median of 200)': median(changes),
-        'selection change, bare floor (ms, median of 200)': median(floorChanges),
+        [`selection change, page, CPU ${Throttling}× slower (ms, median of ${Changes})`]: median(changes),
+        [`selection change, bare floor, CPU ${Throttling}× slower (ms, median of ${Changes})`]: median(floorChanges),
+        [`pointer move, page, CPU ${Throttling}× slower (ms, median of ${Moves})`]: median(moves.times),
+        [`pointer move, bare floor, CPU ${Throttling}× slower (ms, median of ${Moves})`]: median(floorMoves),
         'first contentful paint, page (ms, median of 5)': median(pagePaints),
         'first contentful paint, bare floor (ms, median of 5)': median(barePaints),
         'site gzip -9 (bytes)': await compressedSize(SiteFolder),

@@ -108,15 +108,24 @@ export class ChartFrame {
     }
 }
 
+function plotRows(size) {
+    const top = Math.round(size.height * 0.03) + LabelHeight / 2;
+    const bottom = Math.round(size.height * 0.02);
+    return { top, height: Math.max(0, Math.floor(size.height - bottom - LabelHeight - 4 - top)) };
+}
+
+// The ordinate range a chart of `size` shows for `view`: the zoom's, or fitted.
+export function chartOrdinates(size, view) {
+    return view.ordinates
+        ?? fittedOrdinates([view.curve, ...view.pins.map((pin) => pin.curve)], view.marker, plotRows(size).height);
+}
+
 // Margins that grow with the chart, plus the room the labels need. `ordinates` null fits
 // them to the curves and the marker.
 function layOut(surface, size, view) {
     const side = Math.round(size.width * 0.02);
-    const top = Math.round(size.height * 0.03) + LabelHeight / 2;
-    const bottom = Math.round(size.height * 0.02);
-    const height = Math.max(0, Math.floor(size.height - bottom - LabelHeight - 4 - top));
-    const ordinates = view.ordinates
-        ?? fittedOrdinates([view.curve, ...view.pins.map((pin) => pin.curve)], view.marker, height);
+    const { top, height } = plotRows(size);
+    const ordinates = chartOrdinates(size, view);
     const widest = (axisTicks) => Math.max(0, ...axisTicks.values.map((v) => surface.measure(v.toFixed(axisTicks.decimals), LabelFont)));
     const left = Math.ceil(side + widest(ticks(ordinates.lower, ordinates.upper, LeftLabels)) + 4);
     const bottomLabelWidth = widest(ticks(view.periods.lower, view.periods.upper, BottomLabels));
@@ -163,16 +172,28 @@ function drawMarker(surface, frame, marker) {
 
 // Top right, where a spectrum has fallen low: the curves' start stays in view. Once
 // curves are pinned, the live one heads the list so that every line drawn is named.
-function drawLegend(surface, frame, pins, liveLabel) {
+function legendRows(pins, liveLabel) {
     if (pins.length === 0)
-        return;
-    const rows = [{ label: liveLabel, colour: CurveColor, dashes: [] },
-                  ...pins.map((pin, index) => ({ label: pin.label, ...PinStyles[index] }))];
+        return [];
+    return [{ label: liveLabel, colour: CurveColor, dashes: [] },
+            ...pins.map((pin, index) => ({ label: pin.label, ...PinStyles[index] }))];
+}
+
+function legendBox(surface, frame, rows) {
+    if (rows.length === 0)
+        return null;
     const textWidth = Math.max(...rows.map((row) => surface.measure(row.label, LegendFont)));
     const width = 2 * LegendMargin + LegendIcon.width + LegendMargin + textWidth;
     const height = 2 * LegendMargin + rows.length * LegendRow;
-    const left = frame.area.left + frame.area.width - LegendInset - width;
-    const top = frame.area.top + LegendInset;
+    return { left: frame.area.left + frame.area.width - LegendInset - width, top: frame.area.top + LegendInset, width, height };
+}
+
+function drawLegend(surface, frame, pins, liveLabel) {
+    const rows = legendRows(pins, liveLabel);
+    const box = legendBox(surface, frame, rows);
+    if (!box)
+        return;
+    const { left, top, width, height } = box;
     surface.rectangle(left + 0.5, top + 0.5, width, height, { stroke: 'rgb(128, 128, 128)', fill: 'rgba(255, 255, 255, 0.9)' });
     rows.forEach((row, index) => {
         const middle = Math.round(top + LegendMargin + (index + 0.5) * LegendRow) + 0.5;
@@ -193,20 +214,39 @@ function drawBand(surface, band) {
 // Draws the chart on `surface` at `size` (CSS pixels) and returns its frame. `view`: the
 // live `curve` and its `liveLabel`, `pins` ({ curve, label }, in pinning order), `marker` ([T, Sa/g] or null),
 // `periods` and `ordinates` ({ lower, upper }, ordinates null to fit), `band` (a drag's
-// { start, end } or null).
-export function drawChart(surface, size, view) {
+// { start, end } or null). With `marks` false the marker and the band are left out, for
+// drawMarks to draw over the chart on a surface of their own; the marker still counts in
+// the fitted ordinates.
+export function drawChart(surface, size, view, { marks = true } = {}) {
     const frame = layOut(surface, size, view);
     surface.rectangle(0, 0, size.width, size.height, { fill: 'white' });
     if (frame.area.width <= 0 || frame.area.height <= 0)
         return frame;
     drawGrid(surface, frame);
-    const { left, top, width, height } = frame.area;
-    surface.clipped({ left, top, width: width + 1, height: height + 1 }, () => {
+    surface.clipped(plotClip(frame), () => {
         view.pins.forEach((pin, index) => drawCurve(surface, frame, pin.curve, PinStyles[index].colour, PinStyles[index].dashes));
         drawCurve(surface, frame, view.curve, CurveColor);
-        drawMarker(surface, frame, view.marker);
+        if (marks)
+            drawMarker(surface, frame, view.marker);
     });
     drawLegend(surface, frame, view.pins, view.liveLabel);
-    drawBand(surface, view.band);
+    if (marks)
+        drawBand(surface, view.band);
     return frame;
+}
+
+// The marker and the band of `view` over the chart drawChart laid out as `frame`, on a
+// clear surface: the marker within the plot and under the legend, as drawChart has it.
+export function drawMarks(surface, frame, view) {
+    if (frame.area.width <= 0 || frame.area.height <= 0)
+        return;
+    const legend = legendBox(surface, frame, legendRows(view.pins, view.liveLabel));
+    const underLegend = legend && { ...legend, width: legend.width + 1, height: legend.height + 1 }; // its border's width
+    surface.clipped(plotClip(frame), () => drawMarker(surface, frame, view.marker), underLegend);
+    drawBand(surface, view.band);
+}
+
+function plotClip(frame) {
+    const { left, top, width, height } = frame.area;
+    return { left, top, width: width + 1, height: height + 1 };
 }

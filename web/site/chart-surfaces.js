@@ -61,12 +61,15 @@ export class CanvasSurface {
         context.stroke();
     }
 
-    clipped({ left, top, width, height }, draw) {
+    // Drawing within a rectangle, and outside `except` when given.
+    clipped({ left, top, width, height }, draw, except = null) {
         const context = this.#context;
         context.save();
         context.beginPath();
         context.rect(left, top, width, height);
-        context.clip();
+        if (except)
+            context.rect(except.left, except.top, except.width, except.height);
+        context.clip('evenodd');
         draw();
         context.restore();
     }

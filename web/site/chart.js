@@ -1,7 +1,9 @@
 // The spectrum chart on the page's canvas: the curve, the pinned curves, the readout's
 // marker over them, the period axis fixed at 0..5 s and the ordinate axis following them
 // until zoomed. Periods under the pointer follow the window's rule (ChartFrame.periodAt).
-import { ChartFrame, drawChart, fittedOrdinates, MaxPeriod } from './chart-drawing.js';
+// The marker and the zoom band, which follow the pointer, are drawn on a canvas of their
+// own over the chart, once a frame: a move repaints them alone, not the curves.
+import { ChartFrame, chartOrdinates, drawChart, drawMarks, fittedOrdinates, MaxPeriod } from './chart-drawing.js';
 import { CanvasSurface } from './chart-surfaces.js';
 
 // A click, or a hand that trembles, is not a zoom.
@@ -14,6 +16,9 @@ const NarrowestSpan = 0.05;
 
 export class SpectrumChart {
     #canvas;
+    #marks;
+    #size = { width: 0, height: 0 };
+    #marksDue = false;
     #onPeriod;
     #onZoomChanged;
     #curve = new Float64Array(0);
@@ -29,6 +34,11 @@ export class SpectrumChart {
     // onPeriod(period) for every pointer position over the chart; onZoomChanged(zoomed).
     constructor(canvas, { onPeriod, onZoomChanged }) {
         this.#canvas = canvas;
+        this.#marks = Object.assign(document.createElement('canvas'), { className: 'chart-marks' });
+        this.#marks.setAttribute('aria-hidden', 'true');
+        const box = Object.assign(document.createElement('div'), { className: 'chart-box' });
+        canvas.replaceWith(box);
+        box.append(canvas, this.#marks);
         this.#onPeriod = onPeriod;
         this.#onZoomChanged = onZoomChanged;
         canvas.addEventListener('pointermove', (event) => this.#moved(event));
@@ -66,7 +76,7 @@ export class SpectrumChart {
     // The marker's [period, ordinate], or null for none.
     setMarker(point) {
         this.#marker = point;
-        this.draw();
+        this.#drawMarksNextFrame();
     }
 
     // The period under a horizontal position in CSS pixels from the canvas's left edge.
@@ -120,7 +130,7 @@ export class SpectrumChart {
             this.#endPress();
         if (this.#drag) {
             this.#drag.end = at;
-            this.draw();
+            this.#drawMarksNextFrame();
         }
     }
 
@@ -170,7 +180,7 @@ export class SpectrumChart {
 
     #cancelDrag() {
         this.#drag = null;
-        this.draw();
+        this.#drawMarksNextFrame();
     }
 
     #zoomTo(start, end) {
@@ -187,20 +197,50 @@ export class SpectrumChart {
         this.draw();
     }
 
-    draw() {
-        const canvas = this.#canvas;
-        const ratio = window.devicePixelRatio || 1;
-        const width = canvas.clientWidth;
-        const height = canvas.clientHeight;
-        if (canvas.width !== Math.round(width * ratio) || canvas.height !== Math.round(height * ratio)) {
-            canvas.width = Math.round(width * ratio);
-            canvas.height = Math.round(height * ratio);
-        }
-        const context = canvas.getContext('2d');
-        context.setTransform(ratio, 0, 0, ratio, 0, 0);
-        this.#frame = drawChart(new CanvasSurface(context), { width, height }, {
+    #view() {
+        return {
             curve: this.#curve, liveLabel: this.#liveLabel, pins: this.#pins, marker: this.#marker,
             periods: this.#periods, ordinates: this.#zoomedOrdinates, band: this.#drag,
+        };
+    }
+
+    draw() {
+        const ratio = window.devicePixelRatio || 1;
+        this.#size = { width: this.#canvas.clientWidth, height: this.#canvas.clientHeight };
+        const context = fitted(this.#canvas, this.#size, ratio);
+        this.#frame = drawChart(new CanvasSurface(context), this.#size, this.#view(), { marks: false });
+        this.#drawMarks();
+    }
+
+    #drawMarksNextFrame() {
+        if (this.#marksDue)
+            return;
+        this.#marksDue = true;
+        window.requestAnimationFrame(() => {
+            this.#marksDue = false;
+            // A marker beyond the curves' values widens the fitted axis: the chart again.
+            const { lower, upper } = chartOrdinates(this.#size, this.#view());
+            if (lower !== this.#frame.ordinates.lower || upper !== this.#frame.ordinates.upper)
+                this.draw();
+            else
+                this.#drawMarks();
         });
     }
+
+    #drawMarks() {
+        const context = fitted(this.#marks, this.#size, window.devicePixelRatio || 1);
+        context.clearRect(0, 0, this.#size.width, this.#size.height);
+        drawMarks(new CanvasSurface(context), this.#frame, this.#view());
+    }
+}
+
+// The canvas's 2D context for drawing in CSS pixels at `size`, its bitmap resized to match.
+function fitted(canvas, { width, height }, ratio) {
+    if (canvas.width !== Math.round(width * ratio) || canvas.height !== Math.round(height * ratio)) {
+        canvas.width = Math.round(width * ratio);
+        canvas.height = Math.round(height * ratio);
+    }
+    const context = canvas.getContext('2d');
+    context.setTransform(ratio, 0, 0, ratio, 0, 0);
+    return context;
 }

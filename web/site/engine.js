@@ -145,18 +145,18 @@ class Engine {
     }
 }
 
-// From a fetch's response or the module's bytes. The bytes are read whole rather than
-// streamed: a static host that serves the module under another type still works.
+// From a fetch's response or the module's bytes. A response is compiled as it arrives
+// when served as WebAssembly; a static host that serves it under another type still works,
+// from the bytes read whole.
 export async function loadEngine(source) {
     let memory = null;
     const imports = { wasi_snapshot_preview1: wasiImports(() => memory) };
-    let bytes = await source;
-    if (bytes instanceof Response) {
-        if (!bytes.ok)
-            throw new Error(`norvex.wasm: ${bytes.status} ${bytes.statusText}`);
-        bytes = await bytes.arrayBuffer();
-    }
-    const { instance } = await WebAssembly.instantiate(bytes, imports);
+    const loaded = await source;
+    if (loaded instanceof Response && !loaded.ok)
+        throw new Error(`norvex.wasm: ${loaded.status} ${loaded.statusText}`);
+    const streamed = loaded instanceof Response && loaded.headers.get('Content-Type') === 'application/wasm';
+    const { instance } = streamed ? await WebAssembly.instantiateStreaming(loaded, imports)
+        : await WebAssembly.instantiate(loaded instanceof Response ? await loaded.arrayBuffer() : loaded, imports);
     memory = instance.exports.memory;
     return new Engine(instance.exports);
 }

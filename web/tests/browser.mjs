@@ -23,8 +23,11 @@ export async function openBrowser(folder = SiteFolder) {
     return {
         browser,
         address,
+        server,
         async close() {
             await browser.close();
+            // A test may have left requests unanswered.
+            server.closeAllConnections();
             server.close();
             await rm(profile, { recursive: true, force: true });
         },

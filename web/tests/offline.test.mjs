@@ -83,6 +83,40 @@ test('after a first visit, the page reloads with its table with the network cut 
     await page.close();
 });
 
+// Milliseconds from asking for the page to its table shown.
+async function tableShownAfter(page, load) {
+    const start = performance.now();
+    await load();
+    await page.waitForFunction(() => document.getElementById('table').value !== '', { timeout: 10000 });
+    return performance.now() - start;
+}
+
+test('after a first visit, a network that never answers does not hold up the page and its table', async () => {
+    // A session of its own: the browser's look for a new worker stays pending with its server.
+    const own = await openBrowser(site);
+    try {
+        const page = await own.browser.newPage();
+        await page.goto(new URL('?zone=III&groupe=2&pas=0.1', own.address).href, { waitUntil: 'networkidle0' });
+        await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+        // The kept page answers for its own address only, whatever the query.
+        const manifest = await page.goto(new URL('norvex.webmanifest', own.address).href);
+        assert.equal((await manifest.json()).name, 'Spectre Norvex');
+        const address = new URL('?zone=I&pas=0.5', own.address).href;
+        const open = () => page.goto(address, { waitUntil: 'domcontentloaded', timeout: 10000 });
+        own.server.removeAllListeners('request');
+        own.server.on('request', () => {});
+        const unanswered = await tableShownAfter(page, open);
+        assert.deepEqual(await tableText(page), nativeTable(['--zone', 'I', '--step', '0.5']));
+        await page.setOfflineMode(true);
+        const offline = await tableShownAfter(page, open);
+        assert.deepEqual(await tableText(page), nativeTable(['--zone', 'I', '--step', '0.5']));
+        assert.equal(await notice(page), '');
+        console.log(`table shown: ${unanswered.toFixed(0)} ms unanswered, ${offline.toFixed(0)} ms offline`);
+    } finally {
+        await own.close();
+    }
+});
+
 test('a new version of the site replaces the kept one at the next visit and says so once', async () => {
     const page = await firstVisit();
     assert.equal(await notice(page), '');
@@ -92,10 +126,11 @@ test('a new version of the site replaces the kept one at the next visit and says
                                                                     '<title>Paramètres Norvex (nouvelle)</title>'));
     const worker = join(site, 'sw.js');
     await writeFile(worker, (await readFile(worker, 'utf8')).replace(/^const SiteVersion = "[^"]*";/, 'const SiteVersion = "nouvelle";'));
+    // The kept version opens at once; the new one, looked for meanwhile, opens the next visit.
     await visit(page);
+    assert.equal(await page.title(), 'Paramètres Norvex');
     await page.waitForFunction((text) => document.getElementById('notice').textContent === text, { timeout: 20000 },
                                NewVersionNotice);
-    assert.equal(await page.title(), 'Paramètres Norvex (nouvelle)');
     await page.setOfflineMode(true);
     await visit(page);
     assert.equal(await page.title(), 'Paramètres Norvex (nouvelle)');

@@ -1,7 +1,8 @@
-// The page's service worker: keeps the site's files so that the page reloads and works with
-// the network cut off. The network is asked first, so that a new version is what the next
-// visit shows; the kept files answer when it does not. SiteVersion and SiteFiles are written
-// above this by the site's build: each version keeps its files in a cache of its own.
+// The page's service worker: keeps the site's files and answers from them first, so that a
+// weak or absent network never holds the page up. A new version comes as a new worker, which
+// the browser looks for in the background at each visit: it keeps all its files before it
+// takes over, and the next visit shows it. SiteVersion and SiteFiles are written above this
+// by the site's build: each version keeps its files in a cache of its own.
 
 const CacheName = `norvex-${SiteVersion}`;
 
@@ -20,25 +21,17 @@ self.addEventListener('activate', (event) => {
 });
 
 // The page's address carries its state in the query: any of them is the one page.
-async function fromNetworkOrCache(request) {
-    const cache = await caches.open(CacheName);
-    const key = request.mode === 'navigate' ? new URL('./', self.registration.scope).href : request;
-    try {
-        const response = await fetch(request);
-        if (response.ok)
-            await cache.put(key, response.clone());
-        return response;
-    } catch (error) {
-        const kept = await cache.match(key, { ignoreSearch: request.mode === 'navigate' });
-        if (kept)
-            return kept;
-        throw error;
-    }
+async function fromCacheOrNetwork(request) {
+    const page = new URL('./', self.registration.scope);
+    const { pathname } = new URL(request.url);
+    const isPage = pathname === page.pathname || pathname === `${page.pathname}index.html`;
+    const kept = await caches.match(isPage ? page.href : request, { cacheName: CacheName, ignoreSearch: isPage });
+    return kept ?? fetch(request);
 }
 
 self.addEventListener('fetch', (event) => {
     const { request } = event;
     if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin)
         return;
-    event.respondWith(fromNetworkOrCache(request));
+    event.respondWith(fromCacheOrNetwork(request));
 });

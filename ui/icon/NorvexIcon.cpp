@@ -1,4 +1,4 @@
-#include "ui/help/NorvexIcon.h"
+#include "ui/icon/NorvexIcon.h"
 
 #include <QIconEngine>
 #include <QPainter>
