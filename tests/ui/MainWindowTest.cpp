@@ -1,5 +1,6 @@
 #include "support/ShownWindow.h"
 #include "engine/Parameters.h"
+#include "engine/Readout.h"
 #include "engine/Sweeps.h"
 #include "support/GraphPoints.h"
 #include "ui/Norvex.h"
@@ -294,8 +295,7 @@ private slots:
         form->Memo1->setPlainText(QStringLiteral("edited by hand"));
         form->PointerReadout(form->Chart1->width() / 2.0);
         const QList<QPointF> marker = PointsOf(form->Series2);
-        const QString readout = form->Edit2->text();
-        QVERIFY(!readout.isEmpty());
+        QCOMPARE(marker.size(), 1);
 
         select(*form);
 
@@ -309,8 +309,11 @@ private slots:
         QCOMPARE(form->Series1->dataCount(), 501);
         QCOMPARE(PointsOf(form->Series1), ExpectedCurve(expected));
         QCOMPARE(norvex::Parameters.TableStep, std::stod(stepText));
-        QCOMPARE(PointsOf(form->Series2), marker);
-        QCOMPARE(form->Edit2->text(), readout);
+        // The readout is read again at its period on the new curve.
+        const double period = marker.front().x();
+        const norvex::Readout again = norvex::ReadoutAt(period, norvex::Parameters);
+        QCOMPARE(PointsOf(form->Series2), QList<QPointF>({{period, again.ordinate}}));
+        QCOMPARE(form->Edit2->text(), QString::fromStdString(again.text));
     }
 
     void radioButtonsChangeNothingElse()
