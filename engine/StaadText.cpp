@@ -1,5 +1,7 @@
 #include "engine/StaadText.h"
 
+#include "engine/MessageText.h"
+
 namespace norvex {
 
 std::string StaadText(const std::vector<PagePair>& pairs)
@@ -32,7 +34,7 @@ Result<std::string> StaadFileFromPage(std::string_view pageText)
         for (const std::string& number : {pair.period, pair.value}) {
             if (number.size() > StaadItemLimit)
                 return Result<std::string>::Refused(
-                    "Le nombre « " + number + " » de la ligne " + std::to_string(pair.line) + " dépasse les " +
+                    "Le nombre « " + Quoted(number) + " » de la ligne " + std::to_string(pair.line) + " dépasse les " +
                     std::to_string(StaadItemLimit) + " caractères qu'un nombre peut avoir pour STAAD.");
         }
     }
