@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QScreen>
 #include <QTest>
 
 #include <functional>
@@ -88,6 +89,37 @@ private slots:
         QVERIFY(!(form->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QCOMPARE(form->font().family(), QStringLiteral("Times New Roman"));
         QCOMPARE(form->font().pixelSize(), 13);
+    }
+
+    // The frame inside the screen's work area at any scale factor; where even the size cannot
+    // fit, every control Tab reaches is brought into the window's view, as a user reaches it.
+    void windowOnScreen()
+    {
+        const QRect area = form->screen()->availableGeometry();
+        QVERIFY2(area.contains(form->frameGeometry()),
+                 qPrintable(QStringLiteral("frame %1, %2 %3 × %4 on a screen of %5 × %6")
+                                .arg(form->frameGeometry().x())
+                                .arg(form->frameGeometry().y())
+                                .arg(form->frameGeometry().width())
+                                .arg(form->frameGeometry().height())
+                                .arg(area.width())
+                                .arg(area.height())));
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        const QRect view(form->centralWidget()->mapTo(form.get(), QPoint(0, 0)), form->centralWidget()->size());
+        bool siteReached = false;
+        bool infillReached = false;
+        for (int press = 0; press < 30; ++press) {
+            QWidget* focused = QApplication::focusWidget();
+            QVERIFY(focused);
+            const QRect shown(focused->mapTo(form.get(), QPoint(0, 0)), focused->size());
+            QVERIFY2(view.contains(shown), qPrintable(focused->objectName()));
+            siteReached = siteReached || form->RadioGroup3->isAncestorOf(focused);
+            infillReached = infillReached || focused == form->ComboBox3;
+            QTest::keyClick(form->windowHandle(), Qt::Key_Tab);
+        }
+        QVERIFY(siteReached);
+        QVERIFY(infillReached);
     }
 
     void controlGeometry_data()
