@@ -23,37 +23,6 @@ bool AsksForHelp(std::string_view argument)
     return argument == "--help" || argument == "-h";
 }
 
-// The length of the UTF-8 sequence starting `text` and its code point; 0 when it is not one.
-std::size_t Utf8Sequence(std::string_view text, char32_t& codePoint)
-{
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const std::size_t length = byte(0) < 0x80 ? 1 : byte(0) >= 0xC2 && byte(0) < 0xE0 ? 2
-                             : byte(0) >= 0xE0 && byte(0) < 0xF0                    ? 3
-                             : byte(0) >= 0xF0 && byte(0) < 0xF5                    ? 4
-                                                                                    : 0;
-    if (length == 0 || length > text.size())
-        return 0;
-    codePoint = length == 1 ? byte(0) : byte(0) & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0) != 0x80)
-            return 0;
-        codePoint = (codePoint << 6) | (byte(i) & 0x3F);
-    }
-    const char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (codePoint < smallest[length] || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint < 0xE000))
-        return 0;
-    return length;
-}
-
-std::string Hex(unsigned value, int digits)
-{
-    static constexpr char HexDigits[] = "0123456789ABCDEF";
-    std::string text;
-    for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4)
-        text += HexDigits[(value >> shift) & 0xF];
-    return text;
-}
-
 std::string Alternatives(std::span<const std::string_view> values)
 {
     std::string text;
@@ -114,7 +83,7 @@ Result<> Accepted(bool known, const Option& option, std::string_view value)
 {
     if (known)
         return {};
-    return Result<>::Refused(std::string(option.name) + " attend " + option.accepted() + " (reçu « " + Echoed(value) + " »)");
+    return Result<>::Refused(std::string(option.name) + " attend " + option.accepted() + " (reçu « " + Quoted(value) + " »)");
 }
 
 // Only the number as the help writes it: "08", "-0" or "+1" are not.
@@ -138,7 +107,7 @@ Result<> ReadPeriod(const Option& option, std::string_view value, std::vector<do
     if (!period) {
         // A decimal below 1 that rounds to no double but zero, or one above the largest.
         const bool belowOne = value.substr(0, value.find('.')).find_first_not_of('0') == std::string_view::npos;
-        return Result<>::Refused("--at : « " + Echoed(value) + " » est hors limites, " +
+        return Result<>::Refused("--at : « " + Quoted(value) + " » est hors limites, " +
                                  (belowOne ? "trop petite" : "trop grande") + " pour un nombre en double précision");
     }
     periods.push_back(*period);
@@ -253,34 +222,6 @@ std::string ShortestText(double value)
 
 } // namespace
 
-std::string Echoed(std::string_view value)
-{
-    std::string text;
-    std::size_t characters = 0;
-    while (!value.empty()) {
-        if (characters++ == QuotedLength)
-            return text + "…";
-        char32_t codePoint = 0;
-        const std::size_t length = Utf8Sequence(value, codePoint);
-        if (length == 0)
-            text += "\\x" + Hex(static_cast<unsigned char>(value[0]), 2);
-        else if (codePoint == '\n')
-            text += "\\n";
-        else if (codePoint == '\t')
-            text += "\\t";
-        else if (codePoint == '\r')
-            text += "\\r";
-        else if (codePoint < 0x20 || codePoint == 0x7F)
-            text += "\\x" + Hex(codePoint, 2);
-        else if (codePoint >= 0x80 && codePoint < 0xA0) // C1 controls, CSI among them
-            text += "\\u" + Hex(codePoint, 4);
-        else
-            text += value.substr(0, length);
-        value.remove_prefix(length == 0 ? 1 : length);
-    }
-    return text;
-}
-
 Result<Options> ParseOptions(const std::vector<std::string>& arguments)
 {
     using Parsed = Result<Options>;
@@ -302,7 +243,7 @@ Result<Options> ParseOptions(const std::vector<std::string>& arguments)
         const Option* option = Find(name);
         const bool takesValue = option && !option->valueName.empty();
         if (!option || (inlineValue && !takesValue))
-            return Parsed::Refused("option inconnue « " + Echoed(arguments[i]) + " » ; options : " + Names());
+            return Parsed::Refused("option inconnue « " + Quoted(arguments[i]) + " » ; options : " + Names());
         if (!option->repeatable && std::find(given.begin(), given.end(), option) != given.end())
             return Parsed::Refused(std::string(option->name) + " est donnée deux fois ; seule --at peut être répétée");
         given.push_back(option);

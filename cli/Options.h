@@ -22,10 +22,6 @@ struct Options {
 // not.
 Result<Options> ParseOptions(const std::vector<std::string>& arguments);
 
-// A value as the messages echo it: control characters escaped ("\n", "\x1B", "\u009B"),
-// bytes that are not UTF-8 as "\xFF", cut with "…" past 60 characters.
-std::string Echoed(std::string_view value);
-
 // The help's parts, which the manual page lays out in its own way.
 
 // An option as the help lists it: "--zone Z", or "-h, --help", and what it does, on lines the

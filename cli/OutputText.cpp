@@ -2,7 +2,6 @@
 
 #include "engine/Parameters.h"
 #include "engine/Readout.h"
-#include "engine/SpectralOrdinate.h"
 #include "engine/StaadText.h"
 #include "engine/Sweeps.h"
 
@@ -19,7 +18,7 @@ std::string OutputText(const Options& options)
     }
     std::string text;
     for (double period : options.periods)
-        text += ReadoutText(period, SpectralOrdinate(period, Parameters)) + "\n";
+        text += ReadoutAt(period, Parameters).text + "\n";
     return text;
 }
 

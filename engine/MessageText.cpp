@@ -1,6 +1,47 @@
 #include "engine/MessageText.h"
 
 namespace norvex {
+namespace {
+
+// The length of the UTF-8 sequence starting `text` and its code point; 0 when it is not one.
+std::size_t Utf8Sequence(std::string_view text, char32_t& codePoint)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const std::size_t length = byte(0) < 0x80 ? 1 : byte(0) >= 0xC2 && byte(0) < 0xE0 ? 2
+                             : byte(0) >= 0xE0 && byte(0) < 0xF0                    ? 3
+                             : byte(0) >= 0xF0 && byte(0) < 0xF5                    ? 4
+                                                                                    : 0;
+    if (length == 0 || length > text.size())
+        return 0;
+    codePoint = length == 1 ? byte(0) : byte(0) & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80)
+            return 0;
+        codePoint = (codePoint << 6) | (byte(i) & 0x3F);
+    }
+    const char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (codePoint < smallest[length] || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint < 0xE000))
+        return 0;
+    return length;
+}
+
+std::string Hex(unsigned value, int digits)
+{
+    static constexpr char HexDigits[] = "0123456789ABCDEF";
+    std::string text;
+    for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4)
+        text += HexDigits[(value >> shift) & 0xF];
+    return text;
+}
+
+// Marks that turn the direction of the text after them: quoted as they are, they would
+// mirror the rest of the message.
+bool IsDirectionControl(char32_t c)
+{
+    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
+} // namespace
 
 std::string_view TrimBlanks(std::string_view text)
 {
@@ -12,13 +53,30 @@ std::string_view TrimBlanks(std::string_view text)
 
 std::string Quoted(std::string_view text)
 {
+    std::string quoted;
     std::size_t characters = 0;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        // UTF-8 continuation bytes are 10xxxxxx; every other byte starts a character.
-        if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80 && characters++ == QuotedLength)
-            return std::string(text.substr(0, at)) + "…";
+    while (!text.empty()) {
+        if (characters++ == QuotedLength)
+            return quoted + "…";
+        char32_t codePoint = 0;
+        const std::size_t length = Utf8Sequence(text, codePoint);
+        if (length == 0)
+            quoted += "\\x" + Hex(static_cast<unsigned char>(text[0]), 2);
+        else if (codePoint == '\n')
+            quoted += "\\n";
+        else if (codePoint == '\t')
+            quoted += "\\t";
+        else if (codePoint == '\r')
+            quoted += "\\r";
+        else if (codePoint < 0x20 || codePoint == 0x7F)
+            quoted += "\\x" + Hex(codePoint, 2);
+        else if ((codePoint >= 0x80 && codePoint < 0xA0) || IsDirectionControl(codePoint)) // C1 controls (CSI among them), direction marks
+            quoted += "\\u" + Hex(codePoint, 4);
+        else
+            quoted += text.substr(0, length);
+        text.remove_prefix(length == 0 ? 1 : length);
     }
-    return std::string(text);
+    return quoted;
 }
 
 } // namespace norvex

@@ -17,7 +17,9 @@ inline constexpr std::size_t QuotedLength = 60;
 std::string_view TrimBlanks(std::string_view text);
 
 // The UTF-8 text as a message quotes it: its first QuotedLength characters, then "…" when
-// it was longer, never cut inside a character.
+// it was longer, never cut inside a character. What would act instead of showing is
+// escaped: control characters ("\n", "\x1B", "\u009B"), direction marks such as the
+// right-to-left override ("\u202E"), and bytes that are not UTF-8 ("\xFF").
 std::string Quoted(std::string_view text);
 
 } // namespace norvex

@@ -79,7 +79,7 @@ std::string ReadoutLine(std::optional<double> period, const SpectrumParameters& 
 {
     if (!period)
         return {};
-    return ReadoutText(*period, SpectralOrdinate(*period, p));
+    return ReadoutAt(*period, p).text;
 }
 
 std::vector<std::string> NoteTableLines(const SpectrumParameters& p)

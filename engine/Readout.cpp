@@ -1,6 +1,7 @@
 #include "engine/Readout.h"
 
 #include "engine/FixedText.h"
+#include "engine/SpectralOrdinate.h"
 
 #include <cmath>
 
@@ -17,6 +18,12 @@ std::string ReadoutText(double period, double ordinate)
         AppendFixedText(text, ordinate, OrdinateFormat);
     text += " )";
     return text;
+}
+
+Readout ReadoutAt(double period, const SpectrumParameters& p)
+{
+    const double ordinate = SpectralOrdinate(period, p);
+    return {period, ordinate, ReadoutText(period, ordinate)};
 }
 
 } // namespace norvex

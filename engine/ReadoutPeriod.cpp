@@ -32,7 +32,7 @@ Result<double> Refused(std::string message)
 
 std::string NotAPeriod(std::string_view typed)
 {
-    return "« " + std::string(typed) + " » n'est pas une période : tapez un nombre de secondes, par exemple 0,43.";
+    return "« " + Quoted(typed) + " » n'est pas une période : tapez un nombre de secondes, par exemple 0,43.";
 }
 
 } // namespace
@@ -74,7 +74,7 @@ Result<double> ReadTypedPeriod(std::string_view text)
     // Adding 0 turns "-0" into 0, which the readout would otherwise show as "-0.000".
     const double period = converted.value() + 0.0;
     if (period < 0.0 || period > LongestTypedPeriod)
-        return Refused("La période doit être comprise entre 0 et 10 s : " + std::string(typed)
+        return Refused("La période doit être comprise entre 0 et 10 s : " + Quoted(typed)
                        + " ne l'est pas.");
     return period;
 }

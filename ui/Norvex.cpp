@@ -5,7 +5,6 @@
 #include "engine/SelectionLabel.h"
 #include "engine/Selections.h"
 #include "engine/PagePairs.h"
-#include "engine/SpectralOrdinate.h"
 #include "engine/SpreadsheetText.h"
 #include "engine/Tables.h"
 #include "ui/Unit1.h"
@@ -15,14 +14,17 @@
 #include "ui/help/HelpWindow.h"
 #include "ui/note/NoteOutput.h"
 #include "ui/note/NoteSaveDialogs.h"
+#include "ui/table/LongLineWrap.h"
 #include "ui/table/PageText.h"
 #include "ui/table/SaveTable.h"
 #include "ui/table/TableSaveDialogs.h"
 #include "ui/widgets/ErrorBox.h"
+#include "ui/widgets/KeepOnScreen.h"
 #include "ui/widgets/NamedWidget.h"
 #include "ui/widgets/ProgramFonts.h"
 #include "ui/widgets/RadioGroup.h"
 #include "ui/widgets/Utf8Text.h"
+#include "ui/widgets/WholeItemsList.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -132,6 +134,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
 
     setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
     move(ScreenPosition);
+    KeepOnScreen(*this);
     FormCreate();
 
     saveDialogs_ = std::make_unique<TableSaveDialogs>(this);
@@ -161,6 +164,8 @@ void TForm1::CreateSelections(QWidget* client)
     NameAfterLabel(ComboBox2, Label3);
     NameAfterLabel(ComboBox1, Label2);
     NameAfterLabel(ComboBox3, Label4);
+    // Several systems share the words the closed list has room for.
+    ShowWholeItems(*ComboBox2);
 
     RadioGroup3 = NewRadioGroup(client, "RadioGroup3", QStringLiteral("Site :"), Items(SiteItems), 2,
                                 InitialSite, {5, 433, 351, 71});
@@ -209,6 +214,7 @@ void TForm1::CreatePages(QWidget* client)
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    StopWrappingLongLines(*Memo1);
     Memo1->setFrameStyle(QFrame::Box | QFrame::Plain);
     Memo1->setAccessibleName(QStringLiteral("Tableau du spectre"));
     // Tab leaves the page's text for the controls beside it instead of typing a tab.
@@ -259,6 +265,13 @@ void TForm1::CreateMenu()
     connect(Aproposde1, &QAction::triggered, this, &TForm1::Aproposde1Click);
 }
 
+// The frame the window manager gives is known only now.
+void TForm1::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    KeepOnScreen(*this);
+}
+
 void TForm1::FormCreate()
 {
     FillTables();
@@ -279,6 +292,10 @@ void TForm1::Recompute()
     Chart1->spectrumChart()->showCurve(spectrum_.curve);
     curveLabel_ = QString::fromStdString(SelectionLabel(selection));
     Memo1->setPlainText(PageTextFromTable(spectrum_.tableText));
+    // A readout belongs to the curve on screen: read again at its period, it follows the
+    // new selections; with none shown, there is nothing to follow.
+    if (readoutPeriod_)
+        ReadoutAtPeriod(*readoutPeriod_);
 }
 
 void TForm1::PointerReadout(qreal x)
@@ -291,12 +308,12 @@ void TForm1::PointerReadout(qreal x)
 // dash for the ordinate.
 void TForm1::ReadoutAtPeriod(double period)
 {
-    const double ordinate = SpectralOrdinate(period, Parameters);
-    if (std::isnan(ordinate))
+    const Readout readout = ReadoutAt(period, Parameters);
+    if (std::isnan(readout.ordinate))
         Chart1->spectrumChart()->hideMarker();
     else
-        Chart1->spectrumChart()->showMarker(period, ordinate);
-    Edit2->setText(QString::fromStdString(ReadoutText(period, ordinate)));
+        Chart1->spectrumChart()->showMarker(period, readout.ordinate);
+    Edit2->setText(QString::fromStdString(readout.text));
     readoutPeriod_ = period;
 }
 
@@ -369,8 +386,7 @@ void TForm1::SaveTable()
     norvex::SaveTable(PageTextOf(*Memo1->document()), *saveDialogs_, format);
 }
 
-// The readout's period is read again with the parameters of now: after a selection change
-// Edit2 still shows the ordinate of the former selection, which the note must not mix in.
+// The note reads out at the period Edit2 shows, with the same parameters.
 CalculationNote TForm1::Note() const
 {
     return {QDate::currentDate(),

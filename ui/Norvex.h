@@ -92,6 +92,9 @@ public:
 
     TAboutBox* AboutBox = nullptr; // the About dialog, created hidden
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void CreateSelections(QWidget* client);
     void CreatePages(QWidget* client);

@@ -137,12 +137,18 @@ void PasteOver(QPlainTextEdit& page)
     QCoreApplication::sendPostedEvents();
 }
 
-// Pasting `megabytes` of table lines over the shown page, with the resident memory it
-// added once done: it should grow with the text, not many times over.
-void MeasurePaste(benchmark::State& state, QWidget& window, QPlainTextEdit& page)
+// One line of digits without a blank, as a mistaken paste may bring.
+QString UnbrokenLine(qsizetype characters)
+{
+    return QString(characters, u'7');
+}
+
+// Pasting `text` over the shown page, with the resident memory it added once done: it
+// should grow with the text, not many times over.
+void MeasurePaste(benchmark::State& state, QWidget& window, QPlainTextEdit& page, const QString& text)
 {
     const double before = ResidentMegabytes();
-    QGuiApplication::clipboard()->setText(TableLines(state.range(0)));
+    QGuiApplication::clipboard()->setText(text);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         state.SkipWithError("window not exposed");
@@ -156,7 +162,7 @@ void BM_Paste(benchmark::State& state)
 {
     TForm1 form;
     form.PageControl1->setCurrentWidget(form.TabSheet2);
-    MeasurePaste(state, form, *form.Memo1);
+    MeasurePaste(state, form, *form.Memo1, TableLines(state.range(0)));
 }
 BENCHMARK(BM_Paste)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -166,9 +172,32 @@ void BM_PasteFloor(benchmark::State& state)
     QPlainTextEdit page;
     page.resize(205, 241);
     page.setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    MeasurePaste(state, page, page);
+    MeasurePaste(state, page, page, TableLines(state.range(0)));
 }
 BENCHMARK(BM_PasteFloor)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// One unbroken line of `state.range(0)` characters on the window's text page.
+void BM_PasteUnbrokenLine(benchmark::State& state)
+{
+    TForm1 form;
+    form.PageControl1->setCurrentWidget(form.TabSheet2);
+    MeasurePaste(state, form, *form.Memo1, UnbrokenLine(state.range(0)));
+}
+BENCHMARK(BM_PasteUnbrokenLine)->Arg(200000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The same line on a bare page of the same size that does not wrap, as editors show such a line.
+void BM_PasteUnbrokenLineFloor(benchmark::State& state)
+{
+    QPlainTextEdit page;
+    page.resize(205, 241);
+    page.setLineWrapMode(QPlainTextEdit::NoWrap);
+    MeasurePaste(state, page, page, UnbrokenLine(state.range(0)));
+}
+BENCHMARK(BM_PasteUnbrokenLineFloor)
+    ->Arg(200000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 

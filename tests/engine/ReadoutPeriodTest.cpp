@@ -108,6 +108,11 @@ TEST(TypedPeriodTest, AcceptsAPointOrACommaFromZeroToTen)
     const std::string notANumber = " » n'est pas une période : tapez un nombre de secondes, par exemple 0,43.";
     const std::string huge = "1" + std::string(400, '0');
     const std::string tiny = "0," + std::string(400, '0') + "1";
+    // Quoted as the table tool echoes a value: 60 characters, then "…".
+    const std::string hugeQuoted = "1" + std::string(59, '0') + "…";
+    const std::string tinyQuoted = "0," + std::string(58, '0') + "…";
+    const std::string manyZeros = std::string(1000, '0') + "11";
+    const std::string manyZerosQuoted = std::string(60, '0') + "…";
     const std::vector<TypedCase> cases = {
         {"0.43", 0.43, ""},
         {"0,43", 0.43, ""},
@@ -132,8 +137,12 @@ TEST(TypedPeriodTest, AcceptsAPointOrACommaFromZeroToTen)
         {"11", 0, "La période doit être comprise entre 0 et 10 s : 11 ne l'est pas."},
         {"10,001", 0, "La période doit être comprise entre 0 et 10 s : 10,001 ne l'est pas."},
         // Too many digits for a double either way: refused, never a failure that ends the program.
-        {huge.c_str(), 0, "« " + huge + notANumber},
-        {tiny.c_str(), 0, "« " + tiny + notANumber},
+        {huge.c_str(), 0, "« " + hugeQuoted + notANumber},
+        {tiny.c_str(), 0, "« " + tinyQuoted + notANumber},
+        {manyZeros.c_str(), 0, "La période doit être comprise entre 0 et 10 s : " + manyZerosQuoted + " ne l'est pas."},
+        // A right-to-left override would mirror the whole message: it is shown escaped.
+        {"\u202E1", 0, "« \\u202E1" + notANumber},
+        {"1\u2066", 0, "« 1\\u2066" + notANumber},
     };
     for (const TypedCase& c : cases) {
         const Result<double> typed = ReadTypedPeriod(c.text);

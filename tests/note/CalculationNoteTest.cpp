@@ -289,23 +289,23 @@ private slots:
     }
 
     // The period last read out, with the ordinate of the selection of now, as the table
-    // tool reads it out: Edit2 may still show the former selection's.
+    // tool reads it out and as Edit2 shows it again after the change.
     void readoutAtTheLastPeriod()
     {
         QVERIFY(!PageText(saveNote(u"none.pdf"_s)).contains(u"Lecture"_s));
         const qreal x = chart->pixelOf({1.5, 0}).x();
         const double period = chart->periodAt(x);
         form->PointerReadout(x);
-        const QString stale = form->Edit2->text();
+        const QString before = form->Edit2->text();
         form->RadioGroup1->setItemIndex(3);
-        QCOMPARE(form->Edit2->text(), stale);
 
         const QString note = Squeezed(PageText(saveNote(u"note.pdf"_s)));
         const QString readout =
             Run(QStringLiteral(NORVEX_TABLE_TOOL), {u"--zone"_s, u"III"_s, u"--at"_s, QString::number(period, 'g', 17)})
                 .trimmed();
         QVERIFY(readout.startsWith(u"( 1.500 : "_s));
-        QVERIFY(Squeezed(readout) != Squeezed(stale));
+        QVERIFY(Squeezed(readout) != Squeezed(before));
+        QCOMPARE(Squeezed(form->Edit2->text()), Squeezed(readout));
         QVERIFY2(note.contains(Squeezed(u"Lecture au pointeur (T : Sa/g) :"_s + readout)), qPrintable(readout));
     }
 

@@ -196,10 +196,24 @@ private slots:
         QCOMPARE(FolderEntries(folder.path()), (QStringList{u"note.txt"_s, u"tableau.txt"_s}));
     }
 
-    // A name longer than the file system takes: "Enregistrer" is grey, and a line painted
-    // under the name says why; it goes once the name fits.
+    // A name longer than the file system takes, alone or with the ".Txt" the dialog adds to
+    // a name without a dot: "Enregistrer" is grey, and a line painted under the name says
+    // why; it goes once the name fits.
+    void nameTooLongSaysWhy_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("300 bytes") << QString(300, u'n') << u"Nom trop long : 255 octets au plus dans ce dossier."_s;
+        const QString withSuffix = u"Nom trop long avec l'extension « .Txt » ajoutée : 255 octets au plus dans ce dossier."_s;
+        QTest::newRow("252 bytes, no dot") << QString(252, u'n') << withSuffix;
+        QTest::newRow("255 bytes, no dot") << QString(255, u'n') << withSuffix;
+        QTest::newRow("251 bytes, no dot") << QString(251, u'n') << QString();
+        QTest::newRow("255 bytes with its own extension") << QString(251, u'n') + u".txt"_s << QString();
+    }
     void nameTooLongSaysWhy()
     {
+        QFETCH(QString, name);
+        QFETCH(QString, why);
         QWidget window;
         TableSaveDialogs dialogs(&window, [](const QString&) {});
         QFileDialog* dialog = dialogs.SaveDialog1();
@@ -207,8 +221,8 @@ private slots:
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         auto* edit = dialog->findChild<QLineEdit*>(u"fileNameEdit"_s);
-        auto* why = dialog->findChild<QLabel*>(u"nameTooLong"_s);
-        QVERIFY(edit && why);
+        auto* line = dialog->findChild<QLabel*>(u"nameTooLong"_s);
+        QVERIFY(edit && line);
         // Dark pixels below the name field, in the dialog as painted.
         const auto inkUnder = [&] {
             const QImage shot = dialog->grab().toImage();
@@ -219,10 +233,13 @@ private slots:
             return ink;
         };
         const int before = inkUnder();
-        QTest::keyClicks(edit, QString(300, u'n'));
-        QVERIFY(!dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->isEnabled());
-        QCOMPARE(why->text(), u"Nom trop long : 255 octets au plus dans ce dossier."_s);
-        QTRY_VERIFY(inkUnder() > before + 50);
+        QTest::keyClicks(edit, name);
+        QCOMPARE(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->isEnabled(), why.isEmpty());
+        QCOMPARE(line->text(), why);
+        if (why.isEmpty())
+            QCOMPARE(inkUnder(), before);
+        else
+            QTRY_VERIFY(inkUnder() > before + 50);
         edit->setText(u"tableau"_s);
         QTRY_COMPARE(inkUnder(), before);
     }

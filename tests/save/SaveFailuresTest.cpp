@@ -7,6 +7,7 @@
 #include "ui/chart/ChartImageDialogs.h"
 #include "ui/chart/SpectrumChartView.h"
 #include "ui/note/NoteOutput.h"
+#include "ui/save/OverwriteBox.h"
 #include "ui/table/SaveTable.h"
 #include "ui/table/TableSaveDialogs.h"
 
@@ -140,6 +141,35 @@ private:
     std::thread thread;
 };
 
+// Two real users who share a group, made for one test and removed after it, where the
+// test may make them (as root, with useradd).
+class TwoUsers {
+public:
+    static inline const QString Owner = u"nvx-proprio"_s;
+    static inline const QString Member = u"nvx-membre"_s;
+    static inline const QString Group = u"nvx-equipe"_s;
+
+    TwoUsers()
+    {
+        made = ::geteuid() == 0 && Run(u"groupadd"_s, {Group});
+        for (const QString& user : {Owner, Member})
+            made = made && Run(u"useradd"_s, {u"-M"_s, u"-N"_s, u"-g"_s, Group, u"-s"_s, u"/bin/sh"_s, user});
+    }
+    ~TwoUsers()
+    {
+        for (const QString& user : {Owner, Member})
+            QProcess::execute(u"userdel"_s, {user});
+        QProcess::execute(u"groupdel"_s, {Group});
+    }
+    // `command` run as `user`, in the shared group alone.
+    static QStringList As(const QString& user, const QStringList& command)
+    {
+        return QStringList{u"--reuid="_s + user, u"--regid="_s + Group, u"--clear-groups"_s} + command;
+    }
+
+    bool made = false;
+};
+
 // Copies of old bytes that a save failed to remove.
 QStringList CopiesLeft()
 {
@@ -165,6 +195,16 @@ class SaveFailuresTest : public QObject {
         if (QStandardPaths::findExecutable(u"setpriv"_s).isEmpty() || ::geteuid() != 0)
             QSKIP("saving as another user needs setpriv and the administrator");
         QVERIFY(Run(u"chmod"_s, {u"0755"_s, folder.path()}));
+    }
+
+    // What a program run by setpriv prints, trimmed.
+    static QString Output(const QStringList& arguments)
+    {
+        QProcess child;
+        child.start(u"setpriv"_s, arguments);
+        if (!child.waitForFinished(30000))
+            return u"<no answer>"_s;
+        return QString::fromUtf8(child.readAllStandardOutput()).trimmed();
     }
 
     // Saves 1000 bytes to `target` in a process of user nobody, group nogroup, and gives
@@ -352,6 +392,39 @@ private slots:
         QCOMPARE(QFile::permissions(target), before);
     }
 
+    // The set-user-ID and set-group-ID bits of one's own file survive a save by its owner,
+    // whom the system lets keep them only when they are set after the write: replaced by
+    // rename where the owner may write the folder, rewritten in place where not.
+    void setIdBitsKeptOnReplace_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("folderWritable");
+        for (const char* mode : {"4755", "2775", "6750"})
+            for (const bool folderWritable : {true, false})
+                QTest::addRow("%s, %s", mode, folderWritable ? "by rename" : "in place") << QString::fromLatin1(mode)
+                                                                                        << folderWritable;
+    }
+    void setIdBitsKeptOnReplace()
+    {
+        QFETCH(QString, mode);
+        QFETCH(bool, folderWritable);
+        OpenFolderToOthers();
+        const QString folderOfNobody = Path("dossier");
+        QVERIFY(QDir().mkdir(folderOfNobody));
+        QVERIFY(Run(u"chown"_s, {folderWritable ? u"nobody:nogroup"_s : u"root:root"_s, folderOfNobody}));
+        const QString target = folderOfNobody + u"/table.txt"_s;
+        WriteFileBytes(target, OldBytes);
+        QVERIFY(Run(u"chown"_s, {u"nobody:nogroup"_s, target}));
+        QVERIFY(Run(u"chmod"_s, {mode, target}));
+        const QString identity = Identity(target);
+        QCOMPARE(SaveAsNobody(target), u"OK"_s);
+        QCOMPARE(ReadBytes(target), QByteArray(1000, '7'));
+        QCOMPARE(QString::number(int(std::filesystem::status(target.toStdString()).permissions()), 8), mode);
+        // Links, owner, group, mode and access list; the inode changes with a rename.
+        QCOMPARE(Identity(target).section(u' ', 1), identity.section(u' ', 1));
+        QCOMPARE(FolderEntries(folderOfNobody), QStringList{"table.txt"});
+    }
+
     // The file the link points to gets the bytes; the link stays a link. A dangling link
     // creates its target.
     void symbolicLinkWrittenThrough_data()
@@ -484,6 +557,11 @@ private slots:
                                              << u"Autorisation refusée"_s;
         QTest::newRow("own read-only file") << u"nobody:nogroup"_s << u"0444"_s << QString()
                                             << u"Le fichier est en lecture seule"_s;
+        // Its old bytes can be neither checked nor kept on a failure: refused, saying why.
+        const QString unreadable = u"Le fichier ne peut pas être lu, donc pas remplacé sans risque"_s;
+        QTest::newRow("own write-only file") << u"nobody:nogroup"_s << u"0200"_s << QString() << unreadable;
+        QTest::newRow("writable but not readable through its group")
+            << u"root:nogroup"_s << u"0020"_s << QString() << unreadable;
     }
 
     void writeAccessOfTheSavingUser()
@@ -559,6 +637,56 @@ private slots:
         writer.write("plus tard\n");
         writer.closeWriteChannel();
         QVERIFY(writer.waitForFinished(10000));
+        QCOMPARE(ReadBytes(target), OldBytes + "plus tard\n");
+    }
+
+    // The owner's file, writable through the group, held open for writing by a real program;
+    // another user of the group saves over it. A write lock, or a writer among the saver's
+    // own programs, refuses the save, and the writer's later write reaches the old bytes.
+    // A writer the system hides from the saver is named in the question instead.
+    void writerOfAnotherUser_data()
+    {
+        QTest::addColumn<QString>("writer");
+        QTest::addColumn<bool>("locked");
+        QTest::addColumn<bool>("hidden");
+        QTest::newRow("the owner's writer holding a lock") << TwoUsers::Owner << true << false;
+        QTest::newRow("a writer of the saver's own") << TwoUsers::Member << false << false;
+        QTest::newRow("the owner's writer, hidden") << TwoUsers::Owner << false << true;
+    }
+    void writerOfAnotherUser()
+    {
+        QFETCH(QString, writer);
+        QFETCH(bool, locked);
+        QFETCH(bool, hidden);
+        OpenFolderToOthers();
+        const TwoUsers users;
+        if (!users.made)
+            QSKIP("two users sharing a group need useradd and the administrator");
+        const QString target = Path("table.txt");
+        WriteFileBytes(target, OldBytes);
+        QVERIFY(Run(u"chown"_s, {TwoUsers::Owner + u':' + TwoUsers::Group, target}));
+        QVERIFY(Run(u"chmod"_s, {u"0664"_s, target}));
+        QStringList writing = {u"sh"_s, u"-c"_s, u"exec 3>>\"$0\"; echo ouvert; read line; echo \"$line\" >&3"_s, target};
+        if (locked)
+            writing = QStringList{u"flock"_s, u"-x"_s, target} + writing;
+        QProcess program;
+        program.start(u"setpriv"_s, TwoUsers::As(writer, writing));
+        QVERIFY(program.waitForReadyRead(10000));
+        QCOMPARE(program.readAllStandardOutput(), QByteArray("ouvert\n"));
+
+        const QString question = Output(TwoUsers::As(TwoUsers::Member, {QStringLiteral(OVERWRITE_QUESTION), target}));
+        QVERIFY2(question.startsWith(u"le Fichier << %1>> existe déjà."_s.arg(target)), qPrintable(question));
+        QCOMPARE(question.endsWith(HiddenWritersWarning), hidden);
+        if (!hidden)
+            QCOMPARE(Output(TwoUsers::As(TwoUsers::Member, {QStringLiteral(SAVE_UNDER_LIMIT), target, u"1000"_s})),
+                     CannotCreate(target, u"Le fichier est ouvert dans un autre programme"_s).mid(10));
+        // The owner, whose lease tells, is asked without the warning.
+        QVERIFY(!Output(TwoUsers::As(TwoUsers::Owner, {QStringLiteral(OVERWRITE_QUESTION), target}))
+                     .contains(HiddenWritersWarning));
+
+        program.write("plus tard\n");
+        program.closeWriteChannel();
+        QVERIFY(program.waitForFinished(10000));
         QCOMPARE(ReadBytes(target), OldBytes + "plus tard\n");
     }
 

@@ -6,6 +6,8 @@
 #include "ui/chart/SpectrumChart.h"
 #include "ui/chart/SpectrumChartView.h"
 
+#include <QMap>
+#include <QSet>
 #include <QTest>
 
 #include <cmath>
@@ -104,6 +106,43 @@ private slots:
         for (int width : {curve, axis, grid}) {
             QVERIFY2(width >= std::floor(ratio) && width <= std::ceil(ratio), qPrintable(QString::number(width)));
         }
+    }
+
+    // Every line of one kind is as wide as every other, wherever it falls on the device's
+    // pixels: each grid line, each half-step line, and both axis lines, crossed along a
+    // quiet row and a quiet column of the plot.
+    void linesOfOneKindOfOneWidth()
+    {
+        const QImage image = form->Chart1->viewport()->grab().toImage();
+        const QRect area = DeviceRect(chart->plotArea().adjusted(0, -1, 1, 0), ratio);
+        const int row = int(device(chart->pixelOf({0.0, QuietOrdinate})).y());
+        const int column = int(device(chart->pixelOf({3.8, 0.0})).x());
+        QMap<QString, QSet<int>> widths;
+        const auto runs = [&](QPoint from, QPoint step, int length, const QString& direction) {
+            QPoint at = from;
+            for (int taken = 0; taken < length;) {
+                const QColor colour = image.pixelColor(at);
+                int run = 0;
+                while (taken < length && image.pixelColor(at) == colour) {
+                    ++run;
+                    ++taken;
+                    at += step;
+                }
+                const QString kind = colour == Silver ? QStringLiteral("grid") : colour == Teal ? QStringLiteral("half-step grid")
+                                   : colour == Black  ? QStringLiteral("axis")
+                                                      : QString();
+                if (!kind.isEmpty())
+                    widths[kind + (kind == QStringLiteral("axis") ? QString() : direction)] << run;
+            }
+        };
+        runs(QPoint(area.left(), row), {1, 0}, area.width(), QStringLiteral(" across"));
+        runs(QPoint(column, area.top()), {0, 1}, area.height(), QStringLiteral(" down"));
+        qInfo() << widths;
+        QCOMPARE(widths.size(), 5);
+        for (auto kind = widths.cbegin(); kind != widths.cend(); ++kind)
+            QVERIFY2(kind.value().size() == 1, qPrintable(kind.key()));
+        QCOMPARE(widths.value(QStringLiteral("grid across")), widths.value(QStringLiteral("half-step grid down")));
+        QCOMPARE(widths.value(QStringLiteral("grid across")), widths.value(QStringLiteral("axis")));
     }
 
     // In the three-times picture, the curve and the axis line weigh three device pixels,

@@ -163,6 +163,38 @@ private slots:
                 form->Edit2->text().startsWith(QStringLiteral(" ( 1.0")));
     }
 
+    // However many zooms, the axes keep a span the readout can tell apart, and their labels
+    // keep the few decimals of their step and never run into each other.
+    void manyZoomsKeepLabelsApart()
+    {
+        for (int zoom = 0; zoom < 40; ++zoom) {
+            const QRect area = chart->plotArea();
+            const QPoint quarter(area.width() / 4, area.height() / 4);
+            drag(area.topLeft() + quarter, area.bottomRight() - quarter);
+        }
+        QVERIFY(chart->isZoomed());
+        QVERIFY(chart->bottomAxis()->range().size() >= 0.01 * (1 - 1e-9));
+        QVERIFY(chart->leftAxis()->range().size() >= 0.001 * (1 - 1e-9));
+        for (QCPAxis* axis : {chart->bottomAxis(), chart->leftAxis()}) {
+            const QFontMetrics metrics(axis->tickLabelFont());
+            const QVector<QString> labels = axis->tickVectorLabels();
+            const QVector<double> ticks = axis->tickVector();
+            QVERIFY(labels.size() >= 2);
+            QList<QRectF> boxes;
+            for (int i = 0; i < labels.size(); ++i) {
+                QVERIFY2(labels[i].size() <= 6, qPrintable(labels[i]));
+                const double at = axis->coordToPixel(ticks[i]);
+                const QSizeF size = metrics.boundingRect(labels[i]).size();
+                boxes << (axis->orientation() == Qt::Horizontal
+                              ? QRectF(at - size.width() / 2, 0, size.width(), size.height())
+                              : QRectF(0, at - size.height() / 2, size.width(), size.height()));
+            }
+            for (int i = 1; i < boxes.size(); ++i)
+                QVERIFY2(!boxes[i].intersects(boxes[i - 1]), qPrintable(labels[i - 1] + u' ' + labels[i]));
+            QCOMPARE(QSet<QString>(labels.begin(), labels.end()).size(), labels.size());
+        }
+    }
+
     void dragZoomsAndReverseDragUndoes()
     {
         const AxisRange automatic = RangeOf(chart->leftAxis());
@@ -207,7 +239,9 @@ private slots:
             QVERIFY(chart->leftAxis()->tickVector().size() <= 8);
             QVERIFY(chart->bottomAxis()->tickVector().size() <= 7);
         }
-        QVERIFY(chart->leftAxis()->range().upper - chart->leftAxis()->range().lower < 1e-6);
+        // Down to the narrowest zoom, a thousandth of Sa/g, 0.01 s.
+        QVERIFY(chart->leftAxis()->range().size() < 0.001 * (1 + 1e-9));
+        QVERIFY(chart->bottomAxis()->range().size() < 0.01 * (1 + 1e-9));
         const QPoint from = chart->plotArea().center();
         drag(from, from - QPoint(40, 0));
         QVERIFY(!chart->isZoomed());

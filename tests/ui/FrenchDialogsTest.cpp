@@ -46,6 +46,7 @@ const QStringList EnglishTexts = {
     u"Printer"_s, u"Name"_s, u"Location"_s, u"Output file"_s, u"Collate"_s, u"Reverse"_s, u"Print range"_s, u"Print all"_s, u"Pages from"_s,
     u"Current Page"_s, u"Selection"_s, u"Output Settings"_s, u"Color Mode"_s, u"Color"_s,
     u"Grayscale"_s, u"Duplex Printing"_s, u"None"_s, u"Long side"_s, u"Short side"_s,
+    u"Double Sided Printing"_s, u"Off"_s, u"Long side binding"_s, u"Short side binding"_s,
     u"Scheduled printing"_s, u"Billing information"_s, u"Job priority"_s, u"Banner Pages"_s,
     u"Start"_s, u"End"_s, u"Print Immediately"_s, u"Hold Indefinitely"_s, u"Specific Time"_s,
     u"Value"_s, u"Conflicts"_s, u"Print Preview"_s, u"Next page"_s, u"Previous page"_s,
@@ -136,6 +137,12 @@ private slots:
         });
         script.Then<QPrintDialog>([this](QPrintDialog* dialog) {
             look(dialog, u"print"_s);
+            // Its options tab too, two-sided printing among them.
+            for (auto* tabs : dialog->findChildren<QTabWidget*>())
+                for (int tab = 0; tab < tabs->count(); ++tab) {
+                    tabs->setCurrentIndex(tab);
+                    look(dialog, u"print-"_s + QString::number(tab));
+                }
             auto* properties = dialog->findChild<QAbstractButton*>(u"properties"_s);
             QVERIFY(properties && properties->isEnabled());
             properties->click();

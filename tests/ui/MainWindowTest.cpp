@@ -1,5 +1,6 @@
 #include "support/ShownWindow.h"
 #include "engine/Parameters.h"
+#include "engine/Readout.h"
 #include "engine/Sweeps.h"
 #include "support/GraphPoints.h"
 #include "ui/Norvex.h"
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QScreen>
 #include <QTest>
 
 #include <functional>
@@ -87,6 +89,37 @@ private slots:
         QVERIFY(!(form->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QCOMPARE(form->font().family(), QStringLiteral("Times New Roman"));
         QCOMPARE(form->font().pixelSize(), 13);
+    }
+
+    // The frame inside the screen's work area at any scale factor; where even the size cannot
+    // fit, every control Tab reaches is brought into the window's view, as a user reaches it.
+    void windowOnScreen()
+    {
+        const QRect area = form->screen()->availableGeometry();
+        QVERIFY2(area.contains(form->frameGeometry()),
+                 qPrintable(QStringLiteral("frame %1, %2 %3 × %4 on a screen of %5 × %6")
+                                .arg(form->frameGeometry().x())
+                                .arg(form->frameGeometry().y())
+                                .arg(form->frameGeometry().width())
+                                .arg(form->frameGeometry().height())
+                                .arg(area.width())
+                                .arg(area.height())));
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        const QRect view(form->centralWidget()->mapTo(form.get(), QPoint(0, 0)), form->centralWidget()->size());
+        bool siteReached = false;
+        bool infillReached = false;
+        for (int press = 0; press < 30; ++press) {
+            QWidget* focused = QApplication::focusWidget();
+            QVERIFY(focused);
+            const QRect shown(focused->mapTo(form.get(), QPoint(0, 0)), focused->size());
+            QVERIFY2(view.contains(shown), qPrintable(focused->objectName()));
+            siteReached = siteReached || form->RadioGroup3->isAncestorOf(focused);
+            infillReached = infillReached || focused == form->ComboBox3;
+            QTest::keyClick(form->windowHandle(), Qt::Key_Tab);
+        }
+        QVERIFY(siteReached);
+        QVERIFY(infillReached);
     }
 
     void controlGeometry_data()
@@ -294,8 +327,7 @@ private slots:
         form->Memo1->setPlainText(QStringLiteral("edited by hand"));
         form->PointerReadout(form->Chart1->width() / 2.0);
         const QList<QPointF> marker = PointsOf(Series(*form, "Series2"));
-        const QString readout = form->Edit2->text();
-        QVERIFY(!readout.isEmpty());
+        QCOMPARE(marker.size(), 1);
 
         select(*form);
 
@@ -309,8 +341,11 @@ private slots:
         QCOMPARE(Series(*form, "Series1")->dataCount(), 501);
         QCOMPARE(PointsOf(Series(*form, "Series1")), ExpectedCurve(expected));
         QCOMPARE(norvex::Parameters.TableStep, std::stod(stepText));
-        QCOMPARE(PointsOf(Series(*form, "Series2")), marker);
-        QCOMPARE(form->Edit2->text(), readout);
+        // The readout is read again at its period on the new curve.
+        const double period = marker.front().x();
+        const norvex::Readout again = norvex::ReadoutAt(period, norvex::Parameters);
+        QCOMPARE(PointsOf(Series(*form, "Series2")), QList<QPointF>({{period, again.ordinate}}));
+        QCOMPARE(form->Edit2->text(), QString::fromStdString(again.text));
     }
 
     void radioButtonsChangeNothingElse()

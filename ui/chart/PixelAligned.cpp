@@ -1,6 +1,23 @@
 #include "ui/chart/PixelAligned.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace norvex {
+namespace {
+
+// A pen of one chart pixel covers 1.25 or 1.5 device pixels on such a screen, which an
+// aliased line fills as one or two whole pixels depending on where it falls: lines of one
+// kind came out of two widths. A whole number of device pixels, the nearest to one chart
+// pixel, is the same wherever the line falls.
+QPen WholeDevicePixels(QPen pen, const QCPPainter& painter)
+{
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    pen.setWidthF(std::max<qreal>(1, std::round(ratio)) / ratio);
+    return pen;
+}
+
+} // namespace
 
 void AlignLinesToPixels(QCPPainter& painter)
 {
@@ -11,6 +28,8 @@ void AlignLinesToPixels(QCPPainter& painter)
 void PixelAlignedGrid::draw(QCPPainter* painter)
 {
     AlignLinesToPixels(*painter);
+    setPen(WholeDevicePixels(pen(), *painter));
+    setSubGridPen(WholeDevicePixels(subGridPen(), *painter));
     QCPGrid::draw(painter);
 }
 
@@ -23,6 +42,7 @@ PixelAlignedAxis::PixelAlignedAxis(QCPAxisRect* axisRect, AxisType type) : QCPAx
 void PixelAlignedAxis::draw(QCPPainter* painter)
 {
     AlignLinesToPixels(*painter);
+    setBasePen(WholeDevicePixels(basePen(), *painter));
     QCPAxis::draw(painter);
 }
 

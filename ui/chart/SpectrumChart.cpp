@@ -22,6 +22,21 @@ constexpr double MarkerDiameter = 6;
 // Room left above and below the values so that the marker at an extreme stays whole.
 constexpr int MarkerRoomPixels = 4;
 
+// The narrowest zoom: the readout's last decimal, ten times over. Narrower, the labels grow
+// to the seventeen digits of a double and run into each other, and tell nothing more.
+constexpr double NarrowestPeriods = 0.01;
+constexpr double NarrowestOrdinates = 0.001;
+
+// The range, widened about its centre to at least `narrowest`.
+QCPRange AtLeast(QCPRange range, double narrowest)
+{
+    range.normalize();
+    if (range.size() >= narrowest)
+        return range;
+    const double centre = range.center();
+    return {centre - narrowest / 2, centre + narrowest / 2};
+}
+
 constexpr int BottomAxisLabels = 5;
 constexpr int LeftAxisLabels = 6;
 constexpr int LabelPixels = 12;
@@ -123,8 +138,9 @@ QPointF SpectrumChart::pixelOf(const QPointF& value) const
 
 void SpectrumChart::zoomToPixels(const QPointF& corner, const QPointF& oppositeCorner)
 {
-    const QCPRange periods(periodAt(corner.x()), periodAt(oppositeCorner.x()));
-    const QCPRange ordinates(yAxis->pixelToCoord(corner.y()), yAxis->pixelToCoord(oppositeCorner.y()));
+    const QCPRange periods = AtLeast({periodAt(corner.x()), periodAt(oppositeCorner.x())}, NarrowestPeriods);
+    const QCPRange ordinates =
+        AtLeast({yAxis->pixelToCoord(corner.y()), yAxis->pixelToCoord(oppositeCorner.y())}, NarrowestOrdinates);
     if (!QCPRange::validRange(periods) || !QCPRange::validRange(ordinates))
         return;
     zoomed_ = true;

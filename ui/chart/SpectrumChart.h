@@ -44,7 +44,8 @@ public:
     // The chart pixel of a value pair, for the axis ranges on screen.
     QPointF pixelOf(const QPointF& value) const;
 
-    // Both axes to the rectangle between two chart pixels; the ordinate axis then stays put.
+    // Both axes to the rectangle between two chart pixels, widened about its centre to at
+    // least 0.01 s and 0.001; the ordinate axis then stays put.
     void zoomToPixels(const QPointF& corner, const QPointF& oppositeCorner);
     // Back to 0..5 s and the ordinate axis that follows the series.
     void undoZoom();

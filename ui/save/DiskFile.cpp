@@ -206,7 +206,20 @@ DiskFile::Identity DiskFile::Identify() const
     struct stat status {};
     if (::fstat(descriptor, &status) != 0)
         return {};
-    return {LinkCount(descriptor), static_cast<unsigned>(status.st_uid), static_cast<unsigned>(status.st_gid)};
+    return {LinkCount(descriptor), static_cast<unsigned>(status.st_uid), static_cast<unsigned>(status.st_gid),
+            static_cast<unsigned>(status.st_mode & 07777)};
+}
+
+SystemError DiskFile::RestorePermissions(unsigned permissions)
+{
+#ifdef _WIN32
+    Q_UNUSED(permissions)
+    return SystemError::None();
+#else
+    if (Identify().permissions == permissions)
+        return SystemError::None();
+    return ::fchmod(descriptor, static_cast<mode_t>(permissions)) == 0 ? SystemError::None() : SystemError::Last();
+#endif
 }
 
 SystemError DiskFile::TakeAccessOf(const DiskFile& old)

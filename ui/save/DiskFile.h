@@ -34,8 +34,13 @@ public:
         unsigned long links = 0;
         unsigned owner = 0;
         unsigned group = 0;
+        unsigned permissions = 0; // the mode's permission bits, set-user-ID and set-group-ID included
     };
     Identity Identify() const;
+
+    // Gives the file these permission bits again, where a write made the system drop its
+    // set-user-ID and set-group-ID bits. Nothing to do on Windows, which has none.
+    SystemError RestorePermissions(unsigned permissions);
 
     // Gives this new file the mode, access list and extended attributes of `old` (a
     // folder's default access list gives a new file entries of its own). None when they are

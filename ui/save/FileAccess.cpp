@@ -1,5 +1,7 @@
 #include "ui/save/FileAccess.h"
 
+#include "ui/save/OpenElsewhere.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -17,9 +19,12 @@ namespace norvex {
 #ifdef _WIN32
 WriteAccess WriteAccessTo(const QString& path)
 {
-    if (QFileInfo(path).isWritable())
-        return {};
-    return {WriteAccess::Verdict::ReadOnlyFile, {}};
+    const QFileInfo file(path);
+    if (!file.isWritable())
+        return {WriteAccess::Verdict::ReadOnlyFile, {}};
+    if (!file.isReadable())
+        return {WriteAccess::Verdict::Unreadable, {}};
+    return {};
 }
 
 // Windows tells a folder's access list only to the attempt.
@@ -56,6 +61,8 @@ WriteAccess WriteAccessTo(const QString& path)
     // read-only, and it stays so.
     if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
         return {WriteAccess::Verdict::ReadOnlyFile, {}};
+    if (::faccessat(AT_FDCWD, name.constData(), R_OK, AT_EACCESS) != 0)
+        return {WriteAccess::Verdict::Unreadable, {}};
     return {};
 }
 
@@ -74,20 +81,35 @@ long LongestNameIn(const QString& folder)
 #ifdef __linux__
 // A read lease is refused while any other descriptor has the file open for writing. It
 // is given back at once: our own opening for writing would otherwise break it.
+OtherWriters LeaseAnswer(int descriptor)
+{
+    const bool leased = ::fcntl(descriptor, F_SETLEASE, F_RDLCK) == 0;
+    const int error = errno;
+    if (leased)
+        ::fcntl(descriptor, F_SETLEASE, F_UNLCK);
+    if (leased)
+        return OtherWriters::None;
+    // Anything but EAGAIN (not the file's owner, a file system without leases) says nothing.
+    return error == EAGAIN ? OtherWriters::Some : OtherWriters::Unknown;
+}
+
+// Where the lease says nothing, the locks and the open files of the processes this one
+// may inspect still tell of some writers; the others' stay hidden from anyone but root.
 OtherWriters OtherWritersOf(const QString& path)
 {
     const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (descriptor < 0)
         return OtherWriters::Unknown;
-    const bool leased = ::fcntl(descriptor, F_SETLEASE, F_RDLCK) == 0;
-    const int error = errno;
-    if (leased)
-        ::fcntl(descriptor, F_SETLEASE, F_UNLCK);
+    const OtherWriters leased = LeaseAnswer(descriptor);
+    struct stat status {};
+    const bool identified = ::fstat(descriptor, &status) == 0;
     ::close(descriptor);
-    if (leased)
-        return OtherWriters::None;
-    // Anything but EAGAIN (not the file's owner, a file system without leases) says nothing.
-    return error == EAGAIN ? OtherWriters::Some : OtherWriters::Unknown;
+    if (leased != OtherWriters::Unknown || !identified)
+        return leased;
+    const OpenElsewhere seen = FindOpenElsewhere(status.st_dev, status.st_ino);
+    if (seen.writerSeen)
+        return OtherWriters::Some;
+    return seen.everyProcessSeen ? OtherWriters::None : OtherWriters::Unknown;
 }
 #else
 OtherWriters OtherWritersOf(const QString&)

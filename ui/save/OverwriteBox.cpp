@@ -1,5 +1,6 @@
 #include "ui/save/OverwriteBox.h"
 
+#include "ui/save/FileAccess.h"
 #include "ui/widgets/CentreOnScreen.h"
 
 #include <QDir>
@@ -21,6 +22,11 @@ OverwriteBox::OverwriteBox(const QString& fileName, QWidget* parent)
     setTextFormat(Qt::PlainText); // "<<" must not be read as markup
     setText(QStringLiteral("le Fichier << %1>> existe déjà. voulez-vous le remplacer ?")
                 .arg(QDir::toNativeSeparators(fileName)));
+#ifndef _WIN32
+    // Replacing it rewrites it in place: the user, who may know, is told what that risks.
+    if (OtherWritersOf(fileName) == OtherWriters::Unknown)
+        setInformativeText(HiddenWritersWarning);
+#endif
     setDefaultButton(YesButton);
     setEscapeButton(CancelButton);
 }

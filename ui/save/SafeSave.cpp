@@ -75,6 +75,9 @@ Outcome<> CheckWriteAccess(const QString& fileName)
         return Outcome<>::Done();
     case WriteAccess::Verdict::ReadOnlyFile:
         return CannotCreate(fileName, QStringLiteral("Le fichier est en lecture seule"));
+    case WriteAccess::Verdict::Unreadable:
+        // Rewritten without a copy, a failure halfway would lose the old bytes.
+        return CannotCreate(fileName, QStringLiteral("Le fichier ne peut pas être lu, donc pas remplacé sans risque"));
     case WriteAccess::Verdict::Refused:
         break;
     }
@@ -150,9 +153,14 @@ bool RenameKeepsIdentity(const DiskFile& old, DiskFile& fresh, const QString& ta
         && !fresh.TakeAccessOf(old).failed();
 }
 
-Outcome<> ReplaceByRename(const QString& fileName, const QString& target, NewFile& fresh, const QByteArray& bytes)
+// The write drops the set-user-ID and set-group-ID bits the new file was given: they are
+// set again after it.
+Outcome<> ReplaceByRename(const QString& fileName, const QString& target, const DiskFile& old, NewFile& fresh,
+                          const QByteArray& bytes)
 {
-    const SystemError writeError = fresh.file->Rewrite(bytes);
+    SystemError writeError = fresh.file->Rewrite(bytes);
+    if (!writeError.failed())
+        writeError = fresh.file->RestorePermissions(old.Identify().permissions);
     fresh.file.reset();
     if (writeError.failed()) {
         QFile::remove(fresh.path);
@@ -188,9 +196,12 @@ Outcome<> RewriteInPlace(const QString& fileName, DiskFile& old, const QByteArra
         return CannotCreate(fileName, QStringLiteral("Aucune copie de l'ancien contenu n'a pu être faite : %1")
                                           .arg(copyError.Reason()));
     }
+    const unsigned permissions = old.Identify().permissions;
     const SystemError writeError = old.Rewrite(bytes);
     if (!writeError.failed()) {
         QFile::remove(copy.path);
+        // Only the owner may set the bits the write dropped again; for anyone else they stay dropped.
+        static_cast<void>(old.RestorePermissions(permissions));
         return Outcome<>::Done();
     }
     if (old.Rewrite(oldBytes).failed())
@@ -217,7 +228,7 @@ Outcome<> ReplaceFile(const QString& fileName, const QString& target, const QByt
     if (fresh.file) {
         // Where other writers cannot be ruled out, the file keeps its inode.
         if (writers == OtherWriters::None && RenameKeepsIdentity(old, *fresh.file, target))
-            return ReplaceByRename(fileName, target, fresh, bytes);
+            return ReplaceByRename(fileName, target, old, fresh, bytes);
         fresh.file.reset();
         QFile::remove(fresh.path);
     }

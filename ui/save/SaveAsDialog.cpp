@@ -51,7 +51,8 @@ protected:
 };
 
 // Qt greys "Enregistrer" for a name longer than the folder's file system takes, without a
-// word of why; a line under the name says it.
+// word of why; a line under the name says it. Qt counts the default suffix it adds to a
+// name without a dot, and so does the line.
 void SayWhenANameIsTooLong(QFileDialog* dialog)
 {
     auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
@@ -65,10 +66,21 @@ void SayWhenANameIsTooLong(QFileDialog* dialog)
     QObject::connect(edit, &QLineEdit::textChanged, why, [dialog, why](const QString& typed) {
         const QFileInfo name(dialog->directory(), typed);
         const long longest = LongestNameIn(name.absolutePath());
-        const bool tooLong = longest > 0 && QFile::encodeName(name.fileName()).size() > longest;
-        why->setText(tooLong ? QStringLiteral("Nom trop long : %1 octets au plus dans ce dossier.").arg(longest)
-                             : QString());
-        why->setVisible(tooLong);
+        const QString suffix = dialog->defaultSuffix().isEmpty() || name.fileName().contains(u'.')
+            ? QString()
+            : u'.' + dialog->defaultSuffix();
+        const auto fits = [longest](const QString& fileName) {
+            return longest <= 0 || QFile::encodeName(fileName).size() <= longest;
+        };
+        if (!fits(name.fileName()))
+            why->setText(QStringLiteral("Nom trop long : %1 octets au plus dans ce dossier.").arg(longest));
+        else if (!fits(name.fileName() + suffix))
+            why->setText(QStringLiteral("Nom trop long avec l'extension « %1 » ajoutée : %2 octets au plus dans ce dossier.")
+                             .arg(suffix)
+                             .arg(longest));
+        else
+            why->clear();
+        why->setVisible(!why->text().isEmpty());
     });
 }
 

@@ -29,6 +29,11 @@ constexpr std::array MissingTexts{
     FrenchText{"QPrintPropertiesWidget", "Advanced", "Avancé"},
     FrenchText{"QPPDOptionsModel", "Name", "Nom"},
     FrenchText{"QPPDOptionsModel", "Value", "Valeur"},
+    // The print dialog's two-sided printing, on its options tab.
+    FrenchText{"QPrintSettingsOutput", "Double Sided Printing", "Impression recto verso"},
+    FrenchText{"QPrintSettingsOutput", "Off", "Désactivée"},
+    FrenchText{"QPrintSettingsOutput", "Long side binding", "Reliure bord long"},
+    FrenchText{"QPrintSettingsOutput", "Short side binding", "Reliure bord court"},
 };
 
 // The program's own catalogue, looked up before Qt's: it answers only for its texts.

@@ -10,7 +10,6 @@
 #include "engine/ReadoutPeriod.h"
 #include "engine/SelectionLabel.h"
 #include "engine/Selections.h"
-#include "engine/SpectralOrdinate.h"
 #include "engine/SpreadsheetText.h"
 #include "engine/Sweeps.h"
 #include "engine/Tables.h"
@@ -168,9 +167,9 @@ NORVEX_EXPORT(table_size) std::size_t TableSize()
 // the spectrum has no value.
 NORVEX_EXPORT(readout) double Readout(double period)
 {
-    const double ordinate = norvex::SpectralOrdinate(period, norvex::Parameters);
-    output = norvex::ReadoutText(period, ordinate);
-    return ordinate;
+    norvex::Readout readout = norvex::ReadoutAt(period, norvex::Parameters);
+    output = std::move(readout.text);
+    return readout.ordinate;
 }
 
 // NaN when the key has nowhere to go.

@@ -1,0 +1,44 @@
+#include "ui/widgets/KeepOnScreen.h"
+
+#include <QMainWindow>
+#include <QScreen>
+#include <QScrollArea>
+
+#include <algorithm>
+
+namespace norvex {
+namespace {
+
+// The central widget inside a scroll area without a frame, so that it keeps its own size.
+void ScrollCentralWidget(QMainWindow& window)
+{
+    if (qobject_cast<QScrollArea*>(window.centralWidget()))
+        return;
+    QWidget* client = window.takeCentralWidget();
+    auto* scroll = new QScrollArea(&window);
+    scroll->setObjectName(QStringLiteral("ScreenScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(client);
+    window.setCentralWidget(scroll);
+}
+
+} // namespace
+
+void KeepOnScreen(QMainWindow& window)
+{
+    const QRect area = window.screen()->availableGeometry();
+    const QRect frame = window.frameGeometry();
+    const QRect inside = window.geometry();
+    const QMargins border(inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
+                          frame.bottom() - inside.bottom());
+    const QSize room = area.size().shrunkBy(border);
+    if (window.width() > room.width() || window.height() > room.height()) {
+        ScrollCentralWidget(window);
+        window.setFixedSize(window.size().boundedTo(room));
+    }
+    const QSize outer = window.size().grownBy(border);
+    window.move(std::clamp(window.x(), area.left(), area.left() + area.width() - outer.width()),
+                std::clamp(window.y(), area.top(), area.top() + area.height() - outer.height()));
+}
+
+} // namespace norvex
