@@ -105,7 +105,7 @@ Result<> PageHasText(std::string_view pageText)
 
 Result<std::string> PageFileFromText(std::string_view pageText, TableFormat format)
 {
-    if (const Result<> hasText = PageHasText(pageText); !hasText.ok())
+    if (const Result<> hasText = PageHasText(pageText); hasText.failed())
         return Refusal<std::string>(hasText);
     return format == TableFormat::Sap ? SapFile(pageText) : StaadFileFromPage(pageText);
 }

@@ -42,9 +42,9 @@ TEST(PageFileBytesTest, OnlyWellFormedUtf8IsSaved)
     };
     for (const BytesCase& c : cases) {
         const Result<std::string> file = PageFileFromText(c.page, TableFormat::Sap);
-        EXPECT_EQ(file.ok(), c.refusal.empty()) << c.what;
+        EXPECT_EQ(!file.failed(), c.refusal.empty()) << c.what;
         EXPECT_EQ(file.message(), c.refusal) << c.what;
-        if (file.ok()) {
+        if (!file.failed()) {
             EXPECT_EQ(file.value(), c.bytes) << c.what;
         }
     }

@@ -119,7 +119,7 @@ TEST(PageFileTest, RefusesAnEmptyPageAndANegativeStaadPeriod)
     };
     for (const PageFileCase& c : cases) {
         const Result<std::string> file = PageFileFromText(c.page, c.format);
-        EXPECT_EQ(file.ok(), c.refusal.empty()) << c.what;
+        EXPECT_EQ(!file.failed(), c.refusal.empty()) << c.what;
         EXPECT_EQ(file.message(), c.refusal) << c.what;
     }
 }

@@ -38,8 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const norvex::Result<std::string> file = norvex::PageFileFromText(text, norvex::TableFormat::Sap);
     const bool encodable = Converted(text, "WINDOWS-1252", "UTF-8").has_value();
-    Check(file.ok() == encodable, "refused exactly when the text is not UTF-8 that Windows-1252 holds");
-    if (!file.ok()) {
+    Check(file.failed() != encodable, "refused exactly when the text is not UTF-8 that Windows-1252 holds");
+    if (file.failed()) {
         Check(file.message().starts_with("Le caractère « "), "a refusal names the character");
         Check(norvex::fuzz::IsUtf8(file.message()), "the refusal is UTF-8 the error box can show");
         return 0;

@@ -74,10 +74,10 @@ bool FitsStaad(const std::vector<PagePair>& pairs)
 void CheckStaad(const std::string& page, const std::vector<PagePair>& pairs)
 {
     const norvex::Result<std::string> staad = norvex::StaadFileFromPage(page);
-    Check(staad.ok() == FitsStaad(pairs), "STAAD refuses exactly the numbers longer than it reads");
+    Check(staad.failed() != FitsStaad(pairs), "STAAD refuses exactly the numbers longer than it reads");
     const norvex::Result<std::string> file = norvex::PageFileFromText(page, norvex::TableFormat::Staad);
-    Check(file.ok() == staad.ok() && file.value() == staad.value(), "the saved STAAD file is the page's STAAD text");
-    if (!staad.ok())
+    Check(file.failed() == staad.failed() && file.value() == staad.value(), "the saved STAAD file is the page's STAAD text");
+    if (staad.failed())
         return;
     const std::string& text = staad.value();
     Check(text.empty() == pairs.empty() && (text.empty() || text.ends_with("\r\n")), "every STAAD line ends with CR LF");
@@ -103,8 +103,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string page(reinterpret_cast<const char*>(data), size);
     const norvex::Result<std::vector<PagePair>> read = norvex::ReadPagePairs(page);
     const std::optional<std::vector<PagePair>> expected = ExpectedPairs(page);
-    Check(read.ok() == expected.has_value(), "a page accepted exactly when every non-blank line is a pair");
-    if (!read.ok()) {
+    Check(read.failed() != expected.has_value(), "a page accepted exactly when every non-blank line is a pair");
+    if (read.failed()) {
         Check(read.message().starts_with("La ligne "), "a refused page names its line");
         Check(!norvex::StaadFileFromPage(page).ok(), "no STAAD file from a page that is not pairs");
         return 0;

@@ -23,16 +23,6 @@ namespace {
 using norvex::fuzz::Check;
 using norvex::fuzz::Split;
 
-// The options as norvex-table's main reads them.
-norvex::Result<norvex::cli::Options> Parsed(const std::vector<std::string>& arguments)
-{
-    try {
-        return norvex::cli::ParseOptions(arguments);
-    } catch (const norvex::cli::UsageError& error) {
-        return norvex::Result<norvex::cli::Options>::Refused(error.what());
-    }
-}
-
 std::vector<std::string> Arguments(std::string_view bytes)
 {
     std::vector<std::string> arguments;
@@ -97,8 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::string> arguments = Arguments(std::string_view(reinterpret_cast<const char*>(data), size));
     const bool helpAsked = std::any_of(arguments.begin(), arguments.end(),
                                        [](const std::string& argument) { return argument == "-h" || argument == "--help"; });
-    const norvex::Result<norvex::cli::Options> options = Parsed(arguments);
-    if (!options.ok()) {
+    const norvex::Result<norvex::cli::Options> options = norvex::cli::ParseOptions(arguments);
+    if (options.failed()) {
         Check(!helpAsked, "-h or --help anywhere wins over any refusal");
         CheckRefusal(options.message());
         return 0;

@@ -43,8 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(reinterpret_cast<const char*>(data), size);
     const norvex::Result<double> period = norvex::ReadTypedPeriod(text);
     const std::optional<double> expected = ExpectedPeriod(text);
-    Check(period.ok() == expected.has_value(), "accepted exactly when a plain decimal within 0..10 s");
-    if (!period.ok()) {
+    Check(period.failed() != expected.has_value(), "accepted exactly when a plain decimal within 0..10 s");
+    if (period.failed()) {
         Check(!period.message().empty(), "a refusal says why");
         return 0;
     }
