@@ -72,7 +72,9 @@ private slots:
         QTest::newRow("lines get CR LF, last one included")
             << u"0.000    0.250\n0.010    0.240\n"_s << QByteArray("0.000    0.250\r\n0.010    0.240\r\n") << QString();
         QTest::newRow("no line end added") << u"a\nb"_s << QByteArray("a\r\nb") << QString();
-        QTest::newRow("empty lines kept") << u"\n\n"_s << QByteArray("\r\n\r\n") << QString();
+        QTest::newRow("empty lines kept") << u"\n\na\n"_s << QByteArray("\r\n\r\na\r\n") << QString();
+        QTest::newRow("nothing but empty lines refused")
+            << u"\n\n"_s << QByteArray() << u"La page est vide : il n'y a rien à enregistrer."_s;
         QTest::newRow("line number of the first bad character")
             << u"a\nb\nc∑ d∑"_s << QByteArray()
             << u"Le caractère « ∑ » (U+2211) de la ligne 3 ne peut pas être enregistré en Windows-1252."_s;
