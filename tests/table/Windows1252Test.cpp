@@ -85,8 +85,10 @@ private slots:
         QTest::newRow("lines get CR LF, last one included")
             << u"0.000    0.250\n0.010    0.240\n"_s << QByteArray("0.000    0.250\r\n0.010    0.240\r\n") << QString();
         QTest::newRow("no line end added") << u"a\nb"_s << QByteArray("a\r\nb") << QString();
-        QTest::newRow("empty lines kept") << u"\n\n"_s << QByteArray("\r\n\r\n") << QString();
-        QTest::newRow("empty") << QString() << QByteArray() << QString();
+        QTest::newRow("empty lines kept") << u"\n\na\n"_s << QByteArray("\r\n\r\na\r\n") << QString();
+        QTest::newRow("nothing but empty lines refused")
+            << u"\n\n"_s << QByteArray() << u"La page est vide : il n'y a rien à enregistrer."_s;
+        QTest::newRow("empty refused") << QString() << QByteArray() << u"La page est vide : il n'y a rien à enregistrer."_s;
         QTest::newRow("CR kept as typed") << u"1 2\r\n3 4"_s << QByteArray("1 2\r\r\n3 4") << QString();
         QTest::newRow("latin-1 accents") << u"Trés Léger"_s << QByteArray("Tr\xE9s L\xE9ger") << QString();
         QTest::newRow("high block") << u"€ œ Ÿ – ™"_s << QByteArray("\x80 \x9C \x9F \x96 \x99") << QString();
