@@ -6,13 +6,13 @@
 #include "ui/table/LongLineWrap.h"
 
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 
+#include <ctime>
 #include <memory>
 
 using namespace norvex;
@@ -35,8 +35,8 @@ private slots:
     {
         const QString line(200000, u'7');
         const qint64 pasting = pasteOver(line);
-        qInfo() << "200,000 characters pasted in" << pasting << "ms";
-        QVERIFY2(pasting < 2000, qPrintable(QString::number(pasting)));
+        qInfo() << "200,000 characters pasted in" << pasting << "ms of processor time";
+        QVERIFY2(pasting < 1000, qPrintable(QString::number(pasting)));
         QCOMPARE(form->Memo1->toPlainText(), line);
         QCOMPARE(form->Memo1->lineWrapMode(), QPlainTextEdit::NoWrap);
         QTRY_VERIFY(form->Memo1->horizontalScrollBar()->isVisible());
@@ -58,16 +58,16 @@ private slots:
     }
 
 private:
-    // Ctrl+A then Ctrl+V on the page, as the user does; the time until the page is painted.
+    // Ctrl+A then Ctrl+V on the page, as the user does; the processor time until the page
+    // is painted, which a machine busy with other work does not stretch as it does the clock's.
     qint64 pasteOver(const QString& text)
     {
         QGuiApplication::clipboard()->setText(text);
-        QElapsedTimer clock;
-        clock.start();
+        const std::clock_t start = std::clock();
         QTest::keyClick(form->windowHandle(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(form->windowHandle(), Qt::Key_V, Qt::ControlModifier);
         form->Memo1->viewport()->grab();
-        return clock.elapsed();
+        return qint64(std::clock() - start) * 1000 / CLOCKS_PER_SEC;
     }
 
     std::unique_ptr<TForm1> form;

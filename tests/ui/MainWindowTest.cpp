@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 
 #include <functional>
@@ -106,7 +107,10 @@ private slots:
                                 .arg(area.height())));
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        const QRect view(form->centralWidget()->mapTo(form.get(), QPoint(0, 0)), form->centralWidget()->size());
+        // The part of the window its controls show in: a scroll area's viewport, if it scrolls.
+        auto* scroll = qobject_cast<QScrollArea*>(form->centralWidget());
+        const QWidget* shownIn = scroll ? scroll->viewport() : form->centralWidget();
+        const QRect view(shownIn->mapTo(form.get(), QPoint(0, 0)), shownIn->size());
         bool siteReached = false;
         bool infillReached = false;
         for (int press = 0; press < 30; ++press) {

@@ -1,5 +1,6 @@
 #include "ui/widgets/KeepOnScreen.h"
 
+#include <QApplication>
 #include <QMainWindow>
 #include <QScreen>
 #include <QScrollArea>
@@ -20,6 +21,12 @@ void ScrollCentralWidget(QMainWindow& window)
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(client);
     window.setCentralWidget(scroll);
+    // Whichever way the focus comes (Tab, a mnemonic, a click), the control it reaches is
+    // brought into view.
+    QObject::connect(qApp, &QApplication::focusChanged, scroll, [scroll](QWidget*, QWidget* now) {
+        if (now && scroll->widget()->isAncestorOf(now))
+            scroll->ensureWidgetVisible(now);
+    });
 }
 
 } // namespace
