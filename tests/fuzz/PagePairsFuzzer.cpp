@@ -106,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(read.failed() != expected.has_value(), "a page accepted exactly when every non-blank line is a pair");
     if (read.failed()) {
         Check(read.message().starts_with("La ligne "), "a refused page names its line");
-        Check(!norvex::StaadFileFromPage(page).ok(), "no STAAD file from a page that is not pairs");
+        Check(norvex::StaadFileFromPage(page).failed(), "no STAAD file from a page that is not pairs");
         return 0;
     }
     Check(read.value() == *expected, "the pairs, their texts and their lines, as on the page");
