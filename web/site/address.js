@@ -1,6 +1,7 @@
 // The page's state in its address, in readable parameters that name the list items as the
 // table tool does: ?zone=IIA&groupe=1B&site=S3&systeme=1&q=1.20&pas=0.01, and each pinned
-// curve as epingle=zone,groupe,site,systeme,q. Positions are the engine's list positions.
+// curve as epingle=zone,groupe,site,systeme,q, then the note's title block as texts.
+// Positions are the engine's list positions.
 
 // The site's code, "S3" for "S3: Site Meuble": what the table tool's --site takes.
 const siteCode = (item) => item.slice(0, item.indexOf(':'));
@@ -21,28 +22,39 @@ function parameters(lists) {
 // The parameters a pinned curve names, in its order.
 const PinKeys = ['zone', 'group', 'site', 'system', 'quality'];
 const PinParameter = 'epingle';
+// The note's title block, free texts, last: where an address is too long they go first.
+export const TextParameters = ['projet', 'ouvrage', 'auteur', 'date'];
 
-// The address's query for a selection and its pins (each a selection of PinKeys).
-export function formatAddress(lists, selection, pins) {
+// The address's query for a selection, its pins (each a selection of PinKeys) and the
+// texts named by TextParameters that are given and not empty.
+export function formatAddress(lists, selection, pins, texts = {}) {
     const fields = parameters(lists);
     const parts = fields.map(({ name, key, texts }) => `${name}=${encodeURIComponent(texts[selection[key]])}`);
     for (const pin of pins) {
         const values = PinKeys.map((key) => fields.find((field) => field.key === key).texts[pin[key]]);
         parts.push(`${PinParameter}=${values.map(encodeURIComponent).join(',')}`);
     }
+    for (const name of TextParameters.filter((text) => texts[text]))
+        parts.push(`${name}=${encodeURIComponent(texts[name])}`);
     return `?${parts.join('&')}`;
 }
 
-// { selection, pins, refused }: what the query names, the initial choice for what it names
-// badly; `refused` lists the parameters set aside, as written.
+// { selection, pins, texts, refused }: what the query names, the initial choice for what it
+// names badly; `texts` by their TextParameters name; `refused` lists the parameters set
+// aside, as written.
 export function readAddress(lists, initial, query, maxPins) {
     const fields = parameters(lists);
     const selection = { ...initial };
     const pins = [];
+    const texts = {};
     const refused = [];
     const seen = new Set();
     for (const [name, value] of new URLSearchParams(query)) {
         const written = `${name}=${value}`;
+        if (TextParameters.includes(name) && !(name in texts)) {
+            texts[name] = value;
+            continue;
+        }
         if (name === PinParameter) {
             const values = value.split(',');
             const pin = {};
@@ -65,7 +77,7 @@ export function readAddress(lists, initial, query, maxPins) {
         seen.add(name);
         selection[field.key] = index;
     }
-    return { selection, pins, refused };
+    return { selection, pins, texts, refused };
 }
 
 // The short French notice for what the address named badly, empty when all was read.

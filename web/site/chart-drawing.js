@@ -109,14 +109,15 @@ export class ChartFrame {
 }
 
 // Margins that grow with the chart, plus the room the labels need. `ordinates` null fits
-// them to the curves and the marker.
+// them to the curves and the marker, from 0 up when `fromZero`.
 function layOut(surface, size, view) {
     const side = Math.round(size.width * 0.02);
     const top = Math.round(size.height * 0.03) + LabelHeight / 2;
     const bottom = Math.round(size.height * 0.02);
     const height = Math.max(0, Math.floor(size.height - bottom - LabelHeight - 4 - top));
-    const ordinates = view.ordinates
+    const fitted = view.ordinates
         ?? fittedOrdinates([view.curve, ...view.pins.map((pin) => pin.curve)], view.marker, height);
+    const ordinates = view.fromZero ? { lower: 0, upper: fitted.upper } : fitted;
     const widest = (axisTicks) => Math.max(0, ...axisTicks.values.map((v) => surface.measure(v.toFixed(axisTicks.decimals), LabelFont)));
     const left = Math.ceil(side + widest(ticks(ordinates.lower, ordinates.upper, LeftLabels)) + 4);
     const bottomLabelWidth = widest(ticks(view.periods.lower, view.periods.upper, BottomLabels));
@@ -190,7 +191,8 @@ function drawBand(surface, band) {
 
 // Draws the chart on `surface` at `size` (CSS pixels) and returns its frame. `view`: the
 // live `curve`, `pins` ({ curve, label }, in pinning order), `marker` ([T, Sa/g] or null),
-// `periods` and `ordinates` ({ lower, upper }, ordinates null to fit), `band` (a drag's
+// `periods` and `ordinates` ({ lower, upper }, ordinates null to fit), `fromZero` (true for
+// a fitted ordinate axis that starts at 0, as a report draws Sa/g), `band` (a drag's
 // { start, end } or null).
 export function drawChart(surface, size, view) {
     const frame = layOut(surface, size, view);

@@ -6,6 +6,7 @@ import { FileFormats, Lists, loadEngine, ReadoutKeys } from './engine.js';
 import { SpectrumChart } from './chart.js';
 import { writeNote } from './note.js';
 import { keepOffline } from './offline.js';
+import { TitleBlockFields } from './title-block.js';
 
 const element = (id) => document.getElementById(id);
 
@@ -65,6 +66,7 @@ class Page {
     #pins = [];
     #lastPeriod = null;
     #addressTimer = null;
+    #titleBlock;
 
     constructor(engine) {
         this.#engine = engine;
@@ -90,6 +92,7 @@ class Page {
         element('undo-zoom').addEventListener('click', () => this.#chart.undoZoom());
         element('pin').addEventListener('click', () => this.pin());
         element('unpin').addEventListener('click', () => this.#setPins([]));
+        element('copy-curves').addEventListener('click', () => this.copyCurvesForSpreadsheet());
         element('read-at').addEventListener('click', () => this.#askPeriod());
         element('period-form').addEventListener('submit', (event) => this.#periodTyped(event));
         element('period-cancel').addEventListener('click', () => element('period-dialog').close());
@@ -112,6 +115,9 @@ class Page {
         this.#setPins(address.pins.map((pin) => this.#pinned(pin, engine.recompute({ ...pin, step: address.selection.step }).curve)),
                       false);
         this.recompute();
+        const labels = engine.noteRecords(this.#selection(), null).filter(([kind]) => kind === 'field').map(([, label]) => label);
+        this.#titleBlock = new TitleBlockFields(element('title-block'), labels, address.texts, engine.noteDate(new Date()),
+                                                () => this.#titleBlockTyped());
         this.#writeAddress();
         // A link copied or a page left during the delay still names what is shown.
         window.addEventListener('pagehide', () => this.#writeAddress());
@@ -163,6 +169,7 @@ class Page {
 
     #setPins(pins, keepAddress = true) {
         this.#pins = pins;
+        this.#engine.setPins(pins.map((pin) => pin.selection));
         this.#chart.setPins(pins);
         element('pin-names').replaceChildren(...pins.map((pin) => Object.assign(document.createElement('li'), { textContent: pin.label })));
         element('pin').disabled = pins.length >= MaxPins;
@@ -179,7 +186,8 @@ class Page {
     #writeAddress() {
         window.clearTimeout(this.#addressTimer);
         this.#addressTimer = null;
-        const query = formatAddress(this.#lists, this.#selection(), this.#pins.map((pin) => pin.selection));
+        const query = formatAddress(this.#lists, this.#selection(), this.#pins.map((pin) => pin.selection),
+                                    this.#titleBlock.addressTexts());
         window.history.replaceState(null, '', query);
     }
 
@@ -240,9 +248,19 @@ class Page {
         this.#tell(await clipboardRefusal(copy.text, 'le texte'));
     }
 
+    async copyCurvesForSpreadsheet() {
+        this.#tell(await clipboardRefusal(this.#engine.curvesSpreadsheetText(this.#selection()), 'les courbes'));
+    }
+
     #writeNote() {
         writeNote(element('note'), this.#engine.noteRecords(this.#selection(), this.#lastPeriod),
-                  { curve: this.#curve, pins: this.#pins, date: new Date() });
+                  { curve: this.#curve, pins: this.#pins, titleBlock: this.#titleBlock.values() });
+    }
+
+    #titleBlockTyped() {
+        if (!element('note-view').hidden)
+            this.#writeNote();
+        this.#keepAddress();
     }
 
     // The note in place of the controls, ready to print.
