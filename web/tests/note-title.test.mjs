@@ -46,6 +46,32 @@ async function printedText(page, name) {
     };
 }
 
+// The first word `text` of the printed page, in points from its top left corner.
+function wordBox(pdf, text) {
+    const boxes = execFileSync('pdftotext', ['-bbox', pdf, '-'], { encoding: 'utf8' });
+    const [, left, top, right, bottom] = boxes.match(
+        new RegExp(`<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">${text}</word>`)).map(Number);
+    return { left, top, right, bottom };
+}
+
+// Whether a row of the page drawn at `dpi`, a little under `box`, is inked from `from` to `to`
+// (points): a line ruled for the pen.
+function ruledUnder(pdf, box, from, to, dpi = 150) {
+    const pixel = (points) => Math.round(points * dpi / 72);
+    const gray = execFileSync('pdftoppm', ['-r', String(dpi), '-gray', pdf], { maxBuffer: 64 << 20 });
+    // A binary PGM: "P5\n<width> <height>\n255\n" then a byte a pixel.
+    const [, width, height] = gray.toString('latin1', 0, 40).match(/^P5\s+(\d+)\s+(\d+)\s+255\s/).map(Number);
+    const start = gray.length - width * height;
+    for (let y = pixel(box.bottom - 1); y <= pixel(box.bottom + 5); ++y) {
+        let ink = 0;
+        for (let x = pixel(from); x < pixel(to); ++x)
+            ink += gray[start + y * width + x] < 235 ? 1 : 0;
+        if (ink > 0.95 * (pixel(to) - pixel(from)))
+            return true;
+    }
+    return false;
+}
+
 function today() {
     const date = new Date();
     const two = (value) => String(value).padStart(2, '0');
@@ -123,6 +149,14 @@ test('typed in the note view, the title block is on the sheet and in the address
                      ['', '', '', today()]);
     let sheet = await page.$eval('#note', (note) => note.innerText);
     assert.match(sheet, new RegExp(`Date :\\s*${today()}`));
+    // Nothing typed: each field is a line ruled for the pen, after its label.
+    const blank = join(folder, 'blank.pdf');
+    await writeFile(blank, await page.pdf({ preferCSSPageSize: true, printBackground: true }));
+    const projet = wordBox(blank, 'Projet');
+    const ouvrage = wordBox(blank, 'Ouvrage');
+    assert.ok(ruledUnder(blank, projet, projet.right + 30, ouvrage.left - 40), 'Projet');
+    assert.ok(ruledUnder(blank, ouvrage, ouvrage.right + 30, 595 - 60), 'Ouvrage');
+    assert.ok(!ruledUnder(blank, projet, projet.left, projet.right), 'no rule under the label');
     assert.equal(await page.evaluate(() => window.location.search), '?zone=IIA&groupe=1B&site=S3&systeme=1&q=1.20&remplissage=Dense&pas=0.01');
 
     await page.type('aria/Projet[role="textbox"]', 'Tour <script>alert(1)</script> & "C"');
