@@ -1,7 +1,9 @@
 #pragma once
 
 // The note's PDF read back with poppler-utils, and the table tool's output, for the note's tests.
+#include <QImage>
 #include <QProcess>
+#include <QRectF>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -53,6 +55,29 @@ inline double LowestWordEdge(const QString& pdf)
     for (auto match = word.globalMatch(boxes); match.hasNext();)
         lowest = std::max(lowest, match.next().captured(1).toDouble());
     return lowest;
+}
+
+// The first word `text` on the page, in points from the paper's top left corner.
+inline QRectF WordBox(const QString& pdf, const QString& text)
+{
+    const QString boxes = Run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">%1</word>")
+                                      .arg(QRegularExpression::escape(text)));
+    const QRegularExpressionMatch match = word.match(boxes);
+    if (!match.hasMatch())
+        return {};
+    const auto at = [&match](int i) { return match.captured(i).toDouble(); };
+    return QRectF(QPointF(at(1), at(2)), QPointF(at(3), at(4)));
+}
+
+// The page as a printer draws it, at `dpi`.
+inline QImage PageImage(const QString& pdf, int dpi)
+{
+    const QString stem = pdf + QStringLiteral("-page");
+    Run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
+                                     QStringLiteral("-singlefile"), pdf, stem});
+    return QImage(stem + QStringLiteral(".png"));
 }
 
 // Without any blank: the layout spaces words by where they stand, not by the blanks drawn.

@@ -137,7 +137,7 @@ private slots:
         QVERIFY2(LowestWordEdge(pdf) < LowestInk, qPrintable(QString::number(LowestWordEdge(pdf))));
     }
 
-    // Nothing typed: the labels still stand, and the note says nothing of its own.
+    // Nothing typed, the date taken away: the labels and their ruled lines still stand.
     void emptyFieldsKeepTheirLabels()
     {
         ModalScript script;
@@ -147,9 +147,30 @@ private slots:
         });
         form->Notedecalcul1->trigger();
         QVERIFY(script.Done());
-        const QStringList lines = SimplifiedLines(PageText(dialogs->fileName));
+        const QString pdf = dialogs->fileName;
+        const QStringList lines = SimplifiedLines(PageText(pdf));
         QVERIFY(lines.contains(u"Projet : Ouvrage :"_s));
         QVERIFY(lines.contains(u"Établi par : Date :"_s));
+        // A ruled line for the pen, after each label up to the next column, just under the labels.
+        const QRectF projet = WordBox(pdf, u"Projet"_s);
+        const QRectF ouvrage = WordBox(pdf, u"Ouvrage"_s);
+        QVERIFY(!projet.isEmpty() && !ouvrage.isEmpty());
+        constexpr int Dpi = 150;
+        const QImage page = PageImage(pdf, Dpi);
+        const auto pixel = [](double points) { return qRound(points * Dpi / 72); };
+        const auto ruled = [&](double from, double to) {
+            for (int y = pixel(projet.bottom() - 1); y <= pixel(projet.bottom() + 5); ++y) {
+                int ink = 0;
+                for (int x = pixel(from); x < pixel(to); ++x)
+                    ink += qGray(page.pixel(x, y)) < 235 ? 1 : 0;
+                if (ink > 0.95 * (pixel(to) - pixel(from)))
+                    return true;
+            }
+            return false;
+        };
+        QVERIFY(ruled(projet.right() + 30, ouvrage.left() - 40));
+        QVERIFY(ruled(ouvrage.right() + 30, 595 - 60));
+        QVERIFY(!ruled(projet.left(), projet.right())); // under the label itself, none
     }
 
     // Asked again with what was typed, whether the note was saved or printed; a cancel

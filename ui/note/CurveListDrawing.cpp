@@ -6,6 +6,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <iterator>
+
 namespace norvex {
 namespace {
 
