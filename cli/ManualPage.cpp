@@ -99,6 +99,9 @@ std::string Page()
                     {"--step", "1", "--format", "staad"});
     page += Example("La lecture du pointeur aux périodes 1,23 s et 3 s, en zone III :",
                     {"--zone", "III", "--at", "1.23", "--at", "3"});
+    page += Example("Les courbes côte à côte pour un tableur, au pas de 1 s : la sélection par défaut, puis une "
+                    "autre, comme une courbe épinglée (colonnes séparées par des tabulations) :",
+                    {"--step", "1", "--format", "tableur", "--compare", "III,1A,S4,6,1.35"});
     page += ".SH \"VOIR AUSSI\"\n.BR norvex (1)\n";
     return page;
 }

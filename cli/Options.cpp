@@ -16,7 +16,10 @@ namespace norvex::cli {
 namespace {
 
 constexpr std::array<std::string_view, SiteCount> SiteWords = {"rocheux", "ferme", "meuble", "très meuble"};
-constexpr std::array<std::string_view, 2> FormatNames = {"sap", "staad"}; // in TableFormat's order
+// TableFormat's order, then the spreadsheet's columns, which are no table file.
+constexpr std::array<std::string_view, 3> FormatNames = {"sap", "staad", "tableur"};
+constexpr std::string_view SpreadsheetFormat = FormatNames[2];
+constexpr std::string_view CompareShape = "zone,groupe,site,système,q comme III,1A,S4,1,1.35";
 
 bool AsksForHelp(std::string_view argument)
 {
@@ -114,6 +117,32 @@ Result<> ReadPeriod(const Option& option, std::string_view value, std::vector<do
     return {};
 }
 
+std::vector<std::string_view> CommaFields(std::string_view value)
+{
+    std::vector<std::string_view> fields;
+    for (std::size_t at = 0;;) {
+        const std::size_t end = value.find(',', at);
+        fields.push_back(value.substr(at, end == std::string_view::npos ? end : end - at));
+        if (end == std::string_view::npos)
+            return fields;
+        at = end + 1;
+    }
+}
+
+// "III,1A,S4,1,1.35": the fields of a pinned curve in the page's address, each as the
+// option of its name takes it.
+bool ReadCompared(std::string_view value, std::vector<Selection>& compared)
+{
+    const std::vector<std::string_view> fields = CommaFields(value);
+    Selection selection = InitialSelection;
+    if (fields.size() != 5 || !ReadIndex(fields[0], ZoneItems, selection.zone)
+        || !ReadIndex(fields[1], GroupItems, selection.group) || !ReadIndex(fields[2], SiteCodes, selection.site)
+        || !ReadSystem(fields[3], selection.system) || !ReadItem(fields[4], QualityItems, selection.qualityText))
+        return false;
+    compared.push_back(selection);
+    return true;
+}
+
 std::string SystemRange()
 {
     return "numéro de 0 à " + std::to_string(SystemCount - 1);
@@ -164,13 +193,23 @@ const Option OptionTable[] = {
      }},
     {"--format", "", "F", false, [] { return Alternatives(FormatNames); },
      [] { return std::string("format du tableau : sap, le texte de la page (défaut) ; staad, ses paires\n"
-                             "période valeur pour une commande SPECTRUM de STAAD.Pro"); },
+                             "période valeur pour une commande SPECTRUM de STAAD.Pro ; tableur, les courbes\n"
+                             "en colonnes séparées par des tabulations, virgule décimale, une ligne de titres\n"
+                             "(« T (s) » puis le nom de chaque courbe dans la légende de Norvex)"); },
      [](const Option& option, std::string_view value, Options& options) {
          int index = 0;
          const bool known = ReadIndex(value, FormatNames, index);
-         if (known)
-             options.format = index == 0 ? TableFormat::Sap : TableFormat::Staad;
+         if (known) {
+             options.format = index == 1 ? TableFormat::Staad : TableFormat::Sap;
+             options.spreadsheet = value == SpreadsheetFormat;
+         }
          return Accepted(known, option, value);
+     }},
+    {"--compare", "", "C", true, [] { return std::string(CompareShape); },
+     [] { return "une courbe de plus pour le format tableur, comme une courbe épinglée :\n" + std::string(CompareShape)
+                 + " ; peut être répétée"; },
+     [](const Option& option, std::string_view value, Options& options) {
+         return Accepted(ReadCompared(value, options.compared), option, value);
      }},
     {"--at", "", "T", true, [] { return std::string("une période décimale positive ou nulle, comme 1.23"); },
      [] { return std::string("période en secondes, décimale, positive ou nulle ; peut être répétée"); },
@@ -245,7 +284,7 @@ Result<Options> ParseOptions(const std::vector<std::string>& arguments)
         if (!option || (inlineValue && !takesValue))
             return Parsed::Refused("option inconnue « " + Quoted(arguments[i]) + " » ; options : " + Names());
         if (!option->repeatable && std::find(given.begin(), given.end(), option) != given.end())
-            return Parsed::Refused(std::string(option->name) + " est donnée deux fois ; seule --at peut être répétée");
+            return Parsed::Refused(std::string(option->name) + " est donnée deux fois ; seules --at et --compare peuvent être répétées");
         given.push_back(option);
         if (takesValue && !inlineValue) {
             if (i + 1 == arguments.size())
@@ -259,6 +298,8 @@ Result<Options> ParseOptions(const std::vector<std::string>& arguments)
     const bool formatGiven = std::any_of(given.begin(), given.end(), [](const Option* option) { return option->name == "--format"; });
     if (formatGiven && !options.periods.empty())
         return Parsed::Refused("--format s'applique au tableau, pas aux lectures de --at");
+    if (!options.compared.empty() && !options.spreadsheet)
+        return Parsed::Refused("--compare s'applique au format tableur : ajoutez --format tableur");
     return options;
 }
 

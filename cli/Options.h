@@ -14,6 +14,10 @@ struct Options {
     Selection selection = InitialSelection;
     std::vector<double> periods; // --at, in the order given
     TableFormat format = TableFormat::Sap;
+    // --format tableur: the curves side by side for a spreadsheet, the selection's first, then
+    // each --compare selection's in the order given (their step is the selection's).
+    bool spreadsheet = false;
+    std::vector<Selection> compared;
     bool help = false;
 };
 
@@ -38,8 +42,11 @@ std::string Synopsis();
 inline constexpr std::string_view Description =
     "Écrit sur la sortie standard le tableau du spectre de calcul Sa/g(T) tel que Norvex l'enregistre\n"
     "(période et ordonnée, dans le format choisi) ; avec --at, écrit à la place la lecture du\n"
-    "pointeur de Norvex à chaque période T donnée, une ligne par période.\n"
-    "Les lignes du tableau se terminent par CR LF, celles des lectures (--at) par LF.\n";
+    "pointeur de Norvex à chaque période T donnée, une ligne par période ; avec le format tableur,\n"
+    "écrit les courbes côte à côte comme « Copier les courbes pour un tableur » de Norvex : la\n"
+    "sélection, puis chaque sélection de --compare, comme les courbes épinglées.\n"
+    "Les lignes du tableau se terminent par CR LF, celles des lectures (--at) et du format\n"
+    "tableur par LF.\n";
 
 inline constexpr std::string_view HelpAnywhere =
     "-h ou --help, où qu'elle soit, affiche cette aide seule, quelles que soient les autres options.";

@@ -1,7 +1,9 @@
 #include "cli/OutputText.h"
 
+#include "engine/LabelledSpectrum.h"
 #include "engine/Parameters.h"
 #include "engine/Readout.h"
+#include "engine/SpreadsheetText.h"
 #include "engine/StaadText.h"
 #include "engine/Sweeps.h"
 
@@ -12,6 +14,14 @@ namespace norvex::cli {
 std::string OutputText(const Options& options)
 {
     static_cast<void>(ReadParameters(options.selection));
+    if (options.spreadsheet) {
+        std::vector<LabelledSpectrum> curves{LabelledSpectrumOf(options.selection).value()};
+        for (Selection compared : options.compared) {
+            compared.stepText = options.selection.stepText;
+            curves.push_back(LabelledSpectrumOf(compared).value());
+        }
+        return CurvesSpreadsheetText(curves, Parameters.TableStep);
+    }
     if (options.periods.empty()) {
         const std::string table = TableText(TableSweep(Parameters));
         return options.format == TableFormat::Staad ? StaadFileFromPage(table).value() : table;

@@ -131,7 +131,10 @@ std::string ChartSection(HelpReader reader)
                "(zone, groupe, site, R et Q, par exemple « IIA · 1B · S3 · R 3.5 · Q 1.20 »). On peut en "
                "épingler cinq ; « Retirer les courbes épinglées » les enlève toutes. Les courbes épinglées "
                "n'entrent ni dans la lecture sous le pointeur, ni dans le tableau, ni dans le fichier ; "
-               "elles figurent dans les images copiées ou enregistrées.</p>";
+               "elles figurent dans les images copiées ou enregistrées. « Copier les courbes pour un "
+               "tableur » copie toutes les courbes du graphique pour vos propres figures : une ligne de "
+               "titres (« T (s) », puis le nom de chaque courbe, la bleue d'abord), puis une ligne par "
+               "période au pas du tableau, colonnes séparées par une tabulation, virgule décimale.</p>";
     return "<p>Le point de la courbe sous le pointeur ou sous le doigt est marqué en rouge et la case sous le "
            "graphique affiche « ( période : Sa/g ) ». Un doigt qui glisse sur le graphique déplace la lecture, "
            "sans agrandir. "
@@ -150,7 +153,10 @@ std::string ChartSection(HelpReader reader)
            "la nomme par ses choix (zone, groupe, site, R et Q, par exemple « IIA · 1B · S3 · R 3.5 · Q 1.20 »), "
            "après la courbe bleue. On peut en épingler cinq ; « Retirer les courbes épinglées » les enlève "
            "toutes. Les courbes épinglées n'entrent ni dans la lecture, ni dans le tableau, ni dans le "
-           "fichier ; elles figurent dans la note de calcul.</p>";
+           "fichier ; elles figurent dans la note de calcul. « Copier les courbes pour un tableur » copie "
+           "toutes les courbes du graphique pour vos propres figures : une ligne de titres (« T (s) », puis le "
+           "nom de chaque courbe, la bleue d'abord), puis une ligne par période au pas du tableau, colonnes "
+           "séparées par une tabulation, virgule décimale.</p>";
 }
 
 std::string SaveParagraph(HelpReader reader)
@@ -195,17 +201,23 @@ std::string NoteSection(HelpReader reader)
 {
     if (reader == HelpReader::Window)
         return "<p>« Fichier › Note de calcul (PDF)… » enregistre une page A4 prête pour un dossier de "
-               "calcul : les choix en toutes lettres, les valeurs A, R, Q, ξ, η, T1 et T2, les quatre "
-               "branches de la formule avec ces valeurs, la courbe de 0 à 5 s (même si le graphique est "
-               "agrandi), la dernière lecture au pointeur, recalculée pour les choix du moment, et le "
-               "tableau au pas de 0.1 s. Le tableau complet, au pas choisi, reste le fichier texte de "
+               "calcul : un cartouche (projet, ouvrage, auteur et date), les choix en toutes lettres, les "
+               "valeurs A, R, Q, ξ, η, T1 et T2, les quatre branches de la formule avec ces valeurs, la "
+               "courbe de 0 à 5 s (même si le graphique est agrandi), la dernière lecture au pointeur, "
+               "recalculée pour les choix du moment, avec des courbes épinglées la liste de toutes les "
+               "courbes et de leurs valeurs, et le tableau au pas de 0.1 s. Le cartouche se remplit "
+               "avant chaque enregistrement ou impression ; il reprend ce qui a été tapé depuis le "
+               "lancement du programme, rien n'en est gardé sur le disque. Le tableau complet, au pas "
+               "choisi, reste le fichier texte de "
                "« Enregistrer ». La note s'enregistre comme le tableau : confirmation avant de remplacer "
                "un fichier. « Fichier › Imprimer… » montre la même page dans un aperçu, d'où elle "
                "s'imprime.</p>";
-    return "<p>« Note de calcul… » montre une page A4 prête pour un dossier de calcul : les choix en toutes "
+    return "<p>« Note de calcul… » montre une page A4 prête pour un dossier de calcul : un cartouche (projet, "
+           "ouvrage, établi par et date, à remplir dans ses champs, gardés dans l'adresse), les choix en toutes "
            "lettres, les valeurs A, R, Q, ξ, η, T1 et T2, les quatre branches de la formule avec ces valeurs, "
            "la courbe de 0 à 5 s (même si le graphique est agrandi), la dernière lecture, recalculée pour "
-           "les choix du moment, et le tableau au pas de 0.1 s. Le tableau complet, au pas choisi, reste le "
+           "les choix du moment, avec des courbes épinglées la liste de toutes les courbes et de leurs "
+           "valeurs, et le tableau au pas de 0.1 s. Le tableau complet, au pas choisi, reste le "
            "fichier de « Enregistrer ». « Imprimer » la donne à l'impression du navigateur, qui l'imprime ou "
            "l'enregistre en PDF (« Enregistrer au format PDF ») ; « Fermer » revient au graphique.</p>";
 }

@@ -6,6 +6,8 @@
 #include "engine/SpectralOrdinate.h"
 #include "engine/Sweeps.h"
 
+#include <cmath>
+
 namespace norvex {
 namespace {
 
@@ -93,6 +95,31 @@ std::vector<std::string> NoteTableLines(const SpectrumParameters& p)
         at = end == std::string::npos ? text.size() : end + 2;
     }
     return lines;
+}
+
+std::string NoteDateText(int year, int month, int day)
+{
+    const auto twoDigits = [](int value) { return std::string(value < 10 ? "0" : "") + std::to_string(value); };
+    return twoDigits(day) + "/" + twoDigits(month) + "/" + std::to_string(year);
+}
+
+NoteCurveTable NoteCurves(const std::vector<LabelledSpectrum>& curves, std::optional<double> readoutPeriod)
+{
+    if (curves.size() < 2)
+        return {};
+    NoteCurveTable table{{"Courbe", "A", "R", "Q", "T1 (s)", "T2 (s)"}, {}};
+    if (readoutPeriod)
+        table.columns.push_back("Sa/g à " + FixedText(*readoutPeriod, PeriodFormat.significant, PeriodFormat.decimals) + " s");
+    for (const LabelledSpectrum& curve : curves) {
+        const SpectrumParameters& p = curve.parameters;
+        std::vector<std::string>& row = table.rows.emplace_back(
+            std::vector<std::string>{curve.label, AText(p), RText(p), QText(p), T1Text(p), T2Text(p)});
+        if (readoutPeriod) {
+            const double ordinate = SpectralOrdinate(*readoutPeriod, p);
+            row.push_back(std::isnan(ordinate) ? "—" : FixedText(ordinate, OrdinateFormat.significant, OrdinateFormat.decimals));
+        }
+    }
+    return table;
 }
 
 std::string NoteTableFootnote(std::string_view saveCommand)

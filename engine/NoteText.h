@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/LabelledSpectrum.h"
 #include "engine/Parameters.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,6 +43,16 @@ inline constexpr std::string_view NoteReadoutCaption = "Lecture au pointeur (T :
 // Over each column of the table, padded to a table line's width where it is laid out.
 inline constexpr std::string_view NoteTableColumnCaption = "T (s)    Sa/g";
 
+// The title block's fields, above the selections, in this order: what the user typed is
+// printed after each label, or a blank line for a pen.
+inline constexpr std::array<std::string_view, 4> TitleBlockLabels = {"Projet", "Ouvrage", "Établi par", "Date"};
+inline constexpr std::size_t TitleBlockDateField = 3;
+// The date field's text for a day, "14/12/2026".
+std::string NoteDateText(int year, int month, int day);
+
+// Over the list of the chart's curves, when curves are pinned.
+inline constexpr std::string_view NoteCurvesCaption = "Courbes du graphique : la courbe bleue, puis les courbes épinglées.";
+
 struct LabelledText {
     std::string label;
     std::string text;
@@ -69,5 +81,15 @@ std::string ReadoutLine(std::optional<double> period, const SpectrumParameters& 
 std::vector<std::string> NoteTableLines(const SpectrumParameters& p);
 // Where the whole table is, `saveCommand` naming the command that saves it.
 std::string NoteTableFootnote(std::string_view saveCommand);
+
+// The chart's curves in a table: column captions, then one row per curve with its label,
+// A, R, Q, T1, T2 and, once a period was read out, Sa/g there as the readout writes it.
+struct NoteCurveTable {
+    std::vector<std::string> columns;
+    std::vector<std::vector<std::string>> rows;
+};
+// `curves`: the live curve, then the pinned ones in pinning order. Empty (no columns, no
+// rows) when nothing is pinned: the selections already say what the live curve is.
+NoteCurveTable NoteCurves(const std::vector<LabelledSpectrum>& curves, std::optional<double> readoutPeriod);
 
 } // namespace norvex

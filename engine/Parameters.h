@@ -22,5 +22,8 @@ extern SpectrumParameters Parameters;
 // Overwrites every field of Parameters from the selection. Refused when the Q or step text
 // is not a number, with the fields read before it already replaced.
 Result<> ReadParameters(const Selection& selection);
+// The same into another record, for spectra compared with the one on screen; Parameters
+// stays as it is.
+Result<> ReadParameters(const Selection& selection, SpectrumParameters& into);
 
 } // namespace norvex

@@ -11,6 +11,7 @@ packages=(
     locales
     acl
     poppler-utils
+    gnumeric
 )
 packages+=("$@") # what a caller needs besides, such as the package's checkers
 

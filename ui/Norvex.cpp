@@ -14,6 +14,7 @@
 #include "ui/help/HelpWindow.h"
 #include "ui/note/NoteOutput.h"
 #include "ui/note/NoteSaveDialogs.h"
+#include "ui/note/TitleBlockDialog.h"
 #include "ui/table/LongLineWrap.h"
 #include "ui/table/PageText.h"
 #include "ui/table/SaveTable.h"
@@ -209,6 +210,8 @@ void TForm1::CreatePages(QWidget* client)
     connect(Chart1, &SpectrumChartView::readoutKeyPressed, this, &TForm1::Chart1KeyDown);
     connect(Chart1, &SpectrumChartView::periodReadingRequested, this, &TForm1::Lirealaperiode1Click);
     connect(Chart1, &SpectrumChartView::pinCurveRequested, this, &TForm1::Chart1PinCurve);
+    connect(Chart1->spectrumChart(), &SpectrumChart::pinnedCurvesChanged, this, &TForm1::Chart1PinsChanged);
+    connect(Chart1, &SpectrumChartView::curvesCopyRequested, this, &TForm1::Copierlescourbes1Click);
 
     Memo1 = Named(new QPlainTextEdit(TabSheet2), "Memo1", {4, 8, 205, 241});
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -325,12 +328,32 @@ void TForm1::ComboBox2Change() { Recompute(); }
 void TForm1::ComboBox3Change() { Recompute(); }
 void TForm1::ComboBox4Change() { Recompute(); }
 void TForm1::Chart1MouseMove(qreal x) { PointerReadout(x); }
-void TForm1::Chart1PinCurve() { Chart1->spectrumChart()->pinCurve(curveLabel_); }
+void TForm1::Chart1PinCurve()
+{
+    if (Chart1->spectrumChart()->pinCurve(curveLabel_))
+        pinnedSpectra_.push_back({curveLabel_.toStdString(), Parameters});
+}
+
+// The chart takes its pins away all at once.
+void TForm1::Chart1PinsChanged()
+{
+    if (Chart1->spectrumChart()->pinnedCurves().isEmpty())
+        pinnedSpectra_.clear();
+}
 void TForm1::Quitter1Click() { close(); }
 void TForm1::Button1Click() { SaveTable(); }
 void TForm1::Enregistrer1Click() { SaveTable(); }
-void TForm1::Notedecalcul1Click() { SaveNote(*noteDialogs_, Note(), *Chart1->spectrumChart()); }
-void TForm1::Imprimer1Click() { PreviewNote(this, Note(), *Chart1->spectrumChart()); }
+void TForm1::Notedecalcul1Click()
+{
+    if (AskNoteTitleBlock())
+        SaveNote(*noteDialogs_, Note(), *Chart1->spectrumChart());
+}
+
+void TForm1::Imprimer1Click()
+{
+    if (AskNoteTitleBlock())
+        PreviewNote(this, Note(), *Chart1->spectrumChart());
+}
 void TForm1::AideNorvex1Click() { HelpWindow::ShowHelp(this); }
 void TForm1::Aproposde1Click() { AboutBox->exec(); }
 
@@ -366,6 +389,26 @@ void TForm1::Copierpouruntableur1Click()
     QGuiApplication::clipboard()->setText(QString::fromStdString(SpreadsheetText(page.value())));
 }
 
+void TForm1::Copierlescourbes1Click()
+{
+    QGuiApplication::clipboard()->setText(FromUtf8(CurvesSpreadsheetText(ShownCurves(), Parameters.TableStep)));
+}
+
+std::vector<LabelledSpectrum> TForm1::ShownCurves() const
+{
+    std::vector<LabelledSpectrum> curves{{curveLabel_.toStdString(), Parameters}};
+    curves.insert(curves.end(), pinnedSpectra_.begin(), pinnedSpectra_.end());
+    return curves;
+}
+
+bool TForm1::AskNoteTitleBlock()
+{
+    const std::optional<TitleBlock> typed = AskTitleBlock(this, Note().titleBlock);
+    if (typed)
+        titleBlock_ = *typed;
+    return typed.has_value();
+}
+
 void TForm1::Lirealaperiode1Click()
 {
     const std::optional<QString> text = AskReadoutPeriod(this);
@@ -389,11 +432,12 @@ void TForm1::SaveTable()
 // The note reads out at the period Edit2 shows, with the same parameters.
 CalculationNote TForm1::Note() const
 {
-    return {QDate::currentDate(),
+    return {titleBlock_.value_or(FreshTitleBlock(QDate::currentDate())),
             {RadioGroup1->itemIndex(), RadioGroup2->itemIndex(), RadioGroup3->itemIndex(), ComboBox2->currentIndex(),
              ComboBox3->currentIndex()},
             Parameters,
-            readoutPeriod_};
+            readoutPeriod_,
+            ShownCurves()};
 }
 
 void TForm1::SetNoteDialogs(std::unique_ptr<SaveDialogs> dialogs)

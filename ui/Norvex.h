@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/LabelledSpectrum.h"
 #include "engine/ReadoutPeriod.h"
 #include "engine/Sweeps.h"
 #include "ui/note/CalculationNote.h"
+#include "ui/note/TitleBlock.h"
 
 #include <QMainWindow>
 
@@ -49,11 +51,14 @@ public:
     // Copies the page's pairs for a spreadsheet (tab-separated, decimal comma); a page
     // line that is not a pair is shown in the error box and the clipboard keeps its text.
     void Copierpouruntableur1Click();
+    // Copies the chart's curves side by side for a spreadsheet, the live one first, at the
+    // table's step.
+    void Copierlescourbes1Click();
     // The dialogs a save goes through; replaceable so that saving runs without a screen.
     void SetSaveDialogs(std::unique_ptr<SaveDialogs> dialogs);
     // The same for saving the calculation note.
     void SetNoteDialogs(std::unique_ptr<SaveDialogs> dialogs);
-    // The calculation note of what the window shows now.
+    // The calculation note of what the window shows now, with the title block last typed.
     CalculationNote Note() const;
 
     RadioGroup* RadioGroup1 = nullptr; // the seismic zone
@@ -112,6 +117,11 @@ private:
     void Chart1KeyDown(ReadoutKey key);
     void Lirealaperiode1Click(); // asks for a period and reads the spectrum there
     void Chart1PinCurve(); // names the pinned curve after curveLabel_
+    void Chart1PinsChanged();
+    // The live curve, then the pinned ones, as the legend names them.
+    std::vector<LabelledSpectrum> ShownCurves() const;
+    // Asks for the note's title block, filled with the one typed last; false when cancelled.
+    bool AskNoteTitleBlock();
     void Memo1ContextPopup(const QPoint& position); // Qt's entries, then "Copier pour un tableur"
     void Quitter1Click();
     void Button1Click();
@@ -127,6 +137,8 @@ private:
 
     Spectrum spectrum_; // kept so that each recompute reuses its storage
     QString curveLabel_; // the selection Series1 shows, in a line, for pinning it
+    std::vector<LabelledSpectrum> pinnedSpectra_; // what the chart's pinned curves show, in their order
+    std::optional<TitleBlock> titleBlock_; // as last typed for a note in this run
 };
 
 } // namespace norvex

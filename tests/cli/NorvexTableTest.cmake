@@ -79,7 +79,11 @@ elseif(CHECK STREQUAL "bad_invocations")
         "--system|1.5" "--q|1.2" "--q|1,20" "--step|0.2" "--step" "--at|-1" "--at|-0" "--at|abc" "--at|1e3"
         "--at|inf" "--at|nan" "--at|1.2.3" "--at|." "--at= " "--at|1 " "--at|${huge}" "--at|0.5|--zone|X"
         "--verbose" "table" "--system|08" "--system|-0" "--system|+1" "--system|01" "--format|STAAD"
-        "--format|csv" "--format" "--format|staad|--at|1" "--at|2|--format=sap" "--help=1")
+        "--format|csv" "--format" "--format|staad|--at|1" "--at|2|--format=sap" "--help=1"
+        "--compare|III,1A,S4,6,1.35" "--format|sap|--compare|I,1A,S1,0,1.00" "--format|tableur|--at|1"
+        "--format|tableur|--compare|III,1A,S4" "--format|tableur|--compare|III,1A,S4,6,1.35,x"
+        "--format|tableur|--compare|IV,1A,S4,6,1.35" "--format|tableur|--compare|III,1A,S4,21,1.35"
+        "--format|tableur|--compare|III,1A,S3: Site Meuble,6,1.35" "--format|tableur|--compare" "--format|tableur|--compare|")
     foreach(case IN LISTS cases)
         string(REPLACE "|" ";" arguments "${case}")
         string(REPLACE "|" " " shown "${case}")
@@ -105,7 +109,7 @@ elseif(CHECK STREQUAL "repeated_options")
         run(${arguments})
         expect_equal("${status}" "2" "exit status of [${case}]")
         expect_equal("${bytes}" "" "stdout of [${case}]")
-        expect_equal("${error}" "norvex-table: ${option} est donnée deux fois ; seule --at peut être répétée\n" "message for [${case}]")
+        expect_equal("${error}" "norvex-table: ${option} est donnée deux fois ; seules --at et --compare peuvent être répétées\n" "message for [${case}]")
     endforeach()
     # A refused value is named first when it comes before the repetition.
     run(--zone IV --zone I)
@@ -186,11 +190,98 @@ elseif(CHECK STREQUAL "staad_format")
     string(SUBSTRING "${text}" 0 64 first)
     expect_equal("${first}" "0.000 0.250; 0.010 0.250; 0.020 0.240; 0.030 0.240; 0.040 0.230\n" "first STAAD line")
 
+elseif(CHECK STREQUAL "spreadsheet_format")
+    # The bytes of "Copier les courbes pour un tableur": a header of labels, then the periods and
+    # each curve's ordinates at the step, tab-separated with decimal commas, LF line ends.
+    expect_output("T (s)\tIIA · 1B · S3 · R 3.5 · Q 1.20\tIII · 1A · S4 · R 2 · Q 1.35\n0,000\t0,250\t0,500\n1,000\t0,120\t0,590\n2,000\t0,075\t0,370\n3,000\t0,057\t0,280\n4,000\t0,035\t0,170\n5,000\t0,024\t0,120\n"
+        --format tableur --step 1 --compare III,1A,S4,6,1.35)
+    expect_output("T (s)\tIIA · 1B · S3 · R 3.5 · Q 1.20\n0,000\t0,250\n1,000\t0,120\n2,000\t0,075\n3,000\t0,057\n4,000\t0,035\n5,000\t0,024\n"
+        --format=tableur --step=1)
+    # Each column is that selection's own table at the step.
+    foreach(case "0.5|I,3,S1,15,1.00" "0.01|III,1A,S4,6,1.35|IIB,2,S2,8,1.05" "0.05|IIA,1B,S3,1,1.20|I,1A,S1,0,1.00|III,3,S4,20,1.35|IIB,1B,S2,19,1.10|IIA,2,S3,9,1.25")
+        string(REPLACE "|" ";" compared "${case}")
+        list(POP_FRONT compared step)
+        set(arguments --format tableur --step ${step})
+        set(tables "--step|${step}")
+        foreach(selection IN LISTS compared)
+            list(APPEND arguments --compare ${selection})
+            string(REPLACE "," ";" fields "${selection}")
+            list(GET fields 0 zone)
+            list(GET fields 1 group)
+            list(GET fields 2 site)
+            list(GET fields 3 system)
+            list(GET fields 4 q)
+            list(APPEND tables "--zone|${zone}|--group|${group}|--site|${site}|--system|${system}|--q|${q}|--step|${step}")
+        endforeach()
+        run(${arguments})
+        expect_equal("${status}" "0" "exit status of [${case}]")
+        # Past the header (a REGEX REPLACE anchored at "^" would take every line).
+        string(FIND "${text}" "\n" headerEnd)
+        math(EXPR headerEnd "${headerEnd} + 1")
+        string(SUBSTRING "${text}" ${headerEnd} -1 rows)
+        string(REGEX REPLACE "\n$" "" rows "${rows}")
+        string(REPLACE "\n" ";" rows "${rows}")
+        set(column 0)
+        foreach(table IN LISTS tables)
+            string(REPLACE "|" ";" options "${table}")
+            run(${options})
+            string(REPLACE "." "," table "${text}")
+            string(REGEX REPLACE "\n$" "" table "${table}")
+            string(REPLACE "\n" ";" table "${table}")
+            list(LENGTH table lines)
+            list(LENGTH rows count)
+            expect_equal("${count}" "${lines}" "rows of [${case}]")
+            math(EXPR last "${lines} - 1")
+            foreach(i RANGE ${last})
+                list(GET rows ${i} row)
+                list(GET table ${i} line)
+                string(REPLACE "\t" ";" cells "${row}")
+                string(REPLACE "    " ";" pair "${line}")
+                list(GET pair 0 period)
+                list(GET pair 1 value)
+                list(GET cells 0 rowPeriod)
+                math(EXPR at "${column} + 1")
+                list(GET cells ${at} cell)
+                expect_equal("${rowPeriod}|${cell}" "${period}|${value}" "[${case}] column ${column}, row ${i}")
+            endforeach()
+            math(EXPR column "${column} + 1")
+        endforeach()
+    endforeach()
+
+elseif(CHECK STREQUAL "spreadsheet_program")
+    # A French spreadsheet program reads the header as text and every other cell as a number.
+    set(copy "${CMAKE_CURRENT_BINARY_DIR}/norvex-courbes.txt")
+    set(sheet "${CMAKE_CURRENT_BINARY_DIR}/norvex-courbes.xml")
+    execute_process(COMMAND ${NORVEX_TABLE} --format tableur --step 0.1 --compare III,1A,S4,6,1.35
+        --compare I,3,S1,15,1.00 OUTPUT_FILE "${copy}" RESULT_VARIABLE status)
+    expect_equal("${status}" "0" "exit status of the copy")
+    file(REMOVE "${sheet}")
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=fr_FR.UTF-8 LANG=fr_FR.UTF-8
+        ssconvert --import-type=Gnumeric_stf:stf_csvtab --export-type=Gnumeric_XmlIO:sax:0 "${copy}" "${sheet}"
+        RESULT_VARIABLE status OUTPUT_QUIET ERROR_QUIET)
+    expect_equal("${status}" "0" "exit status of ssconvert (package gnumeric)")
+    file(READ "${sheet}" xml)
+    file(REMOVE "${copy}" "${sheet}")
+    string(REGEX MATCHALL "<gnm:Cell Row=\"[0-9]+\" Col=\"[0-9]+\" ValueType=\"[0-9]+\"" cells "${xml}")
+    list(FILTER cells INCLUDE REGEX "ValueType=\"40\"$")
+    list(LENGTH cells numbers)
+    expect_equal("${numbers}" "204" "cells read as numbers: 51 rows of a period and three curves")
+    foreach(header "Col=\"0\" ValueType=\"60\">T (s)<" "Col=\"1\" ValueType=\"60\">IIA · 1B · S3 · R 3.5 · Q 1.20<"
+            "Col=\"3\" ValueType=\"60\">I · 3 · S1 · R 2.5 · Q 1.00<"
+            "Row=\"11\" Col=\"0\" ValueType=\"40\">1<" "Row=\"51\" Col=\"0\" ValueType=\"40\">5<"
+            "Row=\"1\" Col=\"2\" ValueType=\"40\">0.5<")
+        string(FIND "${xml}" "${header}" at)
+        if(at EQUAL -1)
+            message(FATAL_ERROR "the sheet lacks [${header}]")
+        endif()
+    endforeach()
+
 elseif(CHECK STREQUAL "help")
     run(--help)
     expect_equal("${status}" "0" "exit status")
     foreach(expected "--zone" "--group" "--site" "--system" "--q" "--step" "--at" "-h, --help" "--format F"
-            "staad" "se terminent par CR LF, celles des lectures (--at) par LF" "Codes de sortie"
+            "--compare C" "tableur"
+            "staad" "se terminent par CR LF, celles des lectures (--at) et du format" "Codes de sortie"
             "\n  0  " "\n  1  l'écriture" "\n  2  option invalide"
             "IIA" "0.01" "  8  R = 6    Portique autostables ductiles" "15  R = 2.5  Maçonnerie porteuse chaînée"
             "20  R = 2    Système comportant des transparences")
@@ -208,14 +299,15 @@ elseif(CHECK STREQUAL "manual_page")
     run(--help)
     string(REGEX MATCHALL "\n  -[-a-z, ]+[A-Z]?  " options "${text}")
     list(LENGTH options count)
-    expect_equal("${count}" "9" "option lines of the help")
+    expect_equal("${count}" "10" "option lines of the help")
     set(expected ".SH \"CODES DE RETOUR\"\n.TP\n.B 0\n" "\n.B 1\nl'écriture" "\n.B 2\noption invalide")
     foreach(option IN LISTS options)
         string(STRIP "${option}" option)
         string(REPLACE "-" "\\-" option "${option}")
         list(APPEND expected ".TP\n.B ${option}\n")
     endforeach()
-    foreach(example "--step|1" "--step|1|--format|staad" "--zone|III|--at|1.23|--at|3")
+    foreach(example "--step|1" "--step|1|--format|staad" "--zone|III|--at|1.23|--at|3"
+            "--step|1|--format|tableur|--compare|III,1A,S4,6,1.35")
         string(REPLACE "|" ";" arguments "${example}")
         run(${arguments})
         string(REPLACE "\r" "" text "${text}")

@@ -6,12 +6,14 @@
 #include "support/ModalScript.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TypeFileName.h"
+#include "note/NotePdf.h"
 
 #include "ui/Norvex.h"
 #include "ui/chart/SpectrumChart.h"
 #include "ui/chart/SpectrumChartView.h"
 #include "ui/note/NotePage.h"
 #include "ui/note/NoteSaveDialogs.h"
+#include "ui/note/TitleBlockDialog.h"
 #include "ui/widgets/RadioGroup.h"
 
 #include <QComboBox>
@@ -34,44 +36,6 @@ using namespace norvex;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The table is set in 9-point fixed pitch, 5.4 points a character: told that pitch,
-// pdftotext's layout gives every blank of a line back.
-const QString TablePitch = u"5.4"_s;
-
-QString Run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        qFatal("%s failed: %s", qPrintable(program), process.readAllStandardError().constData());
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-QString PageText(const QString& pdf)
-{
-    return Run(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s});
-}
-
-QString TableText(const QString& pdf)
-{
-    return Run(u"pdftotext"_s, {u"-layout"_s, u"-fixed"_s, TablePitch, pdf, u"-"_s});
-}
-
-// Without any blank: the layout spaces words by where they stand, not by the blanks drawn.
-QString Squeezed(QString text)
-{
-    return text.remove(QRegularExpression(u"\\s"_s));
-}
-
-// Each line with its runs of blanks made one.
-QStringList SimplifiedLines(const QString& text)
-{
-    QStringList lines;
-    for (const QString& line : text.split(QLatin1Char('\n')))
-        lines << line.simplified();
-    return lines;
-}
 
 struct Choice {
     int zone;
@@ -160,8 +124,8 @@ private slots:
         const QString text = PageText(pdf);
         QVERIFY(text.startsWith(u"Spectre de réponse de calcul"_s));
         QVERIFY(text.contains(u"Norvex 1.00"_s));
-        QVERIFY(text.contains(QLocale(QLocale::French).toString(QDate::currentDate(), u"d MMMM yyyy"_s)));
         const QStringList lines = SimplifiedLines(text);
+        QVERIFY(lines.filter(u"Date : "_s + QDate::currentDate().toString(u"dd/MM/yyyy"_s)).size() == 1);
         for (const QString& word : words)
             QVERIFY2(lines.contains(word), qPrintable(word));
         const QString squeezed = Squeezed(text);
@@ -363,6 +327,7 @@ private slots:
     {
         const QString printed = folder.filePath(u"job.pdf"_s);
         ModalScript script;
+        script.Then<TitleBlockDialog>([](TitleBlockDialog* dialog) { dialog->accept(); });
         script.Then<QPrintPreviewDialog>([&printed](QPrintPreviewDialog* preview) {
             preview->printer()->setOutputFormat(QPrinter::PdfFormat);
             preview->printer()->setOutputFileName(printed);
@@ -382,6 +347,7 @@ private slots:
     {
         int pages = -1;
         ModalScript script;
+        script.Then<TitleBlockDialog>([](TitleBlockDialog* dialog) { dialog->accept(); });
         script.Then<QPrintPreviewDialog>([&pages](QPrintPreviewDialog* preview) {
             auto* view = preview->findChild<QPrintPreviewWidget*>();
             pages = view ? view->pageCount() : -2;
@@ -404,12 +370,17 @@ private:
         form->ComboBox3->setCurrentIndex(choice.infill);
         form->ComboBox4->setCurrentIndex(choice.step);
     }
-    // Saves the note through the menu under `name` in the test folder; gives its path.
+    // Saves the note through the menu under `name` in the test folder, the title block
+    // left as the dialog shows it; gives its path.
     QString saveNote(const QString& name)
     {
         dialogs->fileName = folder.filePath(name);
         dialogs->calls.clear();
+        ModalScript script;
+        script.Then<TitleBlockDialog>([](TitleBlockDialog* dialog) { dialog->accept(); });
         form->Notedecalcul1->trigger();
+        if (!script.Done() || !script.unexpected.isEmpty())
+            qFatal("the title block was not asked for alone");
         return dialogs->fileName;
     }
 };

@@ -108,8 +108,8 @@ private slots:
         }
         QCOMPARE(captions, QStringList({u"Annuler le zoom"_s, u"Copier l'image"_s, u"Enregistrer l'image…"_s,
                                         u"Lire à la période…"_s, QString(), u"Épingler la courbe"_s,
-                                        u"Retirer les courbes épinglées"_s}));
-        QCOMPARE(enabled, QList<bool>({zoomed, true, true, true, true, true, false}));
+                                        u"Retirer les courbes épinglées"_s, u"Copier les courbes pour un tableur"_s}));
+        QCOMPARE(enabled, QList<bool>({zoomed, true, true, true, true, true, false, true}));
         menu->hide();
     }
 

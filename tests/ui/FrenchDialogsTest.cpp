@@ -4,6 +4,7 @@
 // also saved as a picture in NORVEX_DIALOG_SHOTS, when set, to be looked at.
 #include "support/ModalScript.h"
 #include "ui/Norvex.h"
+#include "ui/note/TitleBlockDialog.h"
 #include "ui/Unit1.h"
 #include "ui/chart/SpectrumChartView.h"
 #include "ui/widgets/FrenchTexts.h"
@@ -120,12 +121,16 @@ private slots:
     }
     void cleanup() { form.reset(); }
 
-    // "Imprimer…": the preview, then from its tool bar the print dialog with its printer's
+    // "Imprimer…": the note's title block, the preview, then from its tool bar the print dialog with its printer's
     // properties, and the page setup.
     void printDialogs()
     {
         // One script for the dialogs nested in each other, each answered in the order they open.
         ModalScript script;
+        script.Then<TitleBlockDialog>([this](TitleBlockDialog* dialog) {
+            look(dialog, u"title-block"_s);
+            dialog->accept();
+        });
         script.Then<QPrintPreviewDialog>([this](QPrintPreviewDialog* preview) {
             look(preview, u"preview"_s);
             QAction* print = action(preview, u"Imprimer"_s);

@@ -96,6 +96,9 @@ SpectrumChartView::SpectrumChartView(QWidget* parent)
     pinAction_ = contextMenu_->addAction(QStringLiteral("Épingler la courbe"), this, &SpectrumChartView::pinCurveRequested);
     removePinsAction_ = contextMenu_->addAction(QStringLiteral("Retirer les courbes épinglées"), chart_,
                                                 &SpectrumChart::removePinnedCurves);
+    contextMenu_->addAction(QStringLiteral("Copier les courbes pour un tableur"), this,
+                            &SpectrumChartView::curvesCopyRequested)
+        ->setObjectName(QStringLiteral("Copierlescourbes1"));
     connect(chart_, &SpectrumChart::pinnedCurvesChanged, this, &SpectrumChartView::updatePinEntries);
     updatePinEntries();
 }

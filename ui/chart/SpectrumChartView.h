@@ -19,8 +19,8 @@ class SpectrumChart;
 // Shows the spectrum chart in a sunken white panel, reports every
 // pointer move over it, and zooms on a drag with the left button: left to right zooms
 // to the rectangle, right to left undoes it. Its context menu undoes the zoom, copies
-// or saves the chart's picture, offers to read at a typed period, and pins the curve or
-// removes the pinned ones. A tab stop, framed inside its bevel while it has focus, whose
+// or saves the chart's picture, offers to read at a typed period, pins the curve or
+// removes the pinned ones, and copies the curves' numbers for a spreadsheet. A tab stop, framed inside its bevel while it has focus, whose
 // arrow, page, Home and End keys move the readout.
 class SpectrumChartView : public QWidget {
     Q_OBJECT
@@ -50,6 +50,8 @@ signals:
     // "Épingler la courbe" chosen: the holder knows what the curve shows and pins it with
     // that label (SpectrumChart::pinCurve).
     void pinCurveRequested();
+    // "Copier les courbes pour un tableur" chosen: the holder knows what each curve shows.
+    void curvesCopyRequested();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,20 +1,22 @@
 #pragma once
 
+#include "engine/LabelledSpectrum.h"
 #include "engine/NoteText.h"
 #include "engine/Parameters.h"
-
-#include <QDate>
+#include "ui/note/TitleBlock.h"
 
 #include <optional>
+#include <vector>
 
 namespace norvex {
 
 // Everything the calculation note shows besides the chart.
 struct CalculationNote {
-    QDate date;
+    TitleBlock titleBlock;
     NoteSelection selection;
     SpectrumParameters parameters; // as ReadParameters left them for that selection
     std::optional<double> readoutPeriod; // the period last read out on the chart, if any
+    std::vector<LabelledSpectrum> curves; // the chart's: the live one, then the pinned ones
 };
 
 } // namespace norvex

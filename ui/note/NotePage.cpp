@@ -4,10 +4,11 @@
 
 #include "engine/NoteText.h"
 #include "ui/chart/ChartPicture.h"
+#include "ui/note/CurveListDrawing.h"
+#include "ui/note/TitleBlockDrawing.h"
 #include "ui/widgets/ProgramFonts.h"
 
 #include <QBuffer>
-#include <QLocale>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -22,27 +23,27 @@ namespace {
 constexpr int PageWidth = 2100;
 constexpr int PageHeight = 2970;
 constexpr int Margin = 180;
-constexpr int TopMargin = 120;
+constexpr int TopMargin = 100;
 constexpr int ContentWidth = PageWidth - 2 * Margin;
 constexpr qreal UnitsPerPoint = 254.0 / 72;
 
 // The chart is laid out at this size in its own pixels, then scaled to the content's
 // width: its 12-pixel labels come out at about 9 points.
-constexpr QSize ChartPixels(640, 260);
+constexpr QSize ChartPixels(640, 200);
 constexpr int ChartHeight = ContentWidth * ChartPixels.height() / ChartPixels.width();
 
+constexpr qreal LineSpacing = 36;
+constexpr qreal TitleBlockFirstBaseline = 46;
+constexpr qreal TitleBlockRowSpacing = 42;
+constexpr qreal CurveListSpacing = 32;
+
 constexpr int TableColumns = 4;
-constexpr qreal TableLineSpacing = 38;
+constexpr qreal TableLineSpacing = 36;
 constexpr int TableColumnGap = 8;
 constexpr int PdfResolution = 1200;
 
 const QColor RuleColour(96, 96, 96);
 const QColor QuietColour(64, 64, 64);
-
-QString DateLine(const QDate& date)
-{
-    return QLocale(QLocale::French, QLocale::France).toString(date, QStringLiteral("d MMMM yyyy"));
-}
 
 QFont Sized(QFont font, qreal points, bool bold = false)
 {
@@ -105,9 +106,9 @@ public:
     }
     void heading(const QString& caption)
     {
-        y += 58;
+        y += 50;
         text(Margin, caption, HeadingFont(11));
-        y += 48;
+        y += 42;
     }
     void advance(qreal by) { y += by; }
     qreal baseline() const { return y; }
@@ -118,16 +119,25 @@ private:
     qreal y = TopMargin;
 };
 
-void WriteHeader(PageWriter& page, const CalculationNote& note)
+void WriteHeader(PageWriter& page)
 {
     page.advance(40);
     page.text(Margin, FromUtf8(NoteTitle), HeadingFont(17));
     page.rightText(FromUtf8(NoteProgramLine), HeadingFont(10, false));
     page.advance(50);
     page.text(Margin, FromUtf8(NoteSubtitle), BodyFont(10));
-    page.rightText(DateLine(note.date), HeadingFont(10, false));
     page.advance(28);
     page.rule(4);
+}
+
+// Under the header, what the note is filed under: the date there is the one typed.
+void WriteTitleBlock(PageWriter& page, const TitleBlock& block)
+{
+    page.advance(TitleBlockFirstBaseline);
+    const qreal last = DrawTitleBlock(page.painter, QRectF(Margin, page.baseline(), ContentWidth, 0), block,
+                                      BodyFont(), TitleBlockRowSpacing);
+    page.advance(last - page.baseline() + 22);
+    page.rule(2);
 }
 
 // Labels in one column, what was chosen in the next.
@@ -142,7 +152,7 @@ void WriteSelection(PageWriter& page, const CalculationNote& note)
     for (const LabelledText& line : lines) {
         page.text(Margin + 40, FromUtf8(line.label) + QStringLiteral(" :"), font);
         page.text(Margin + 80 + labelWidth, FromUtf8(line.text), font);
-        page.advance(42);
+        page.advance(LineSpacing);
     }
 }
 
@@ -160,7 +170,7 @@ void WriteValues(PageWriter& page, const SpectrumParameters& p)
         page.painter.setPen(QuietColour);
         page.text(Margin + 400, FromUtf8(value.meaning), quiet);
         page.painter.setPen(Qt::black);
-        page.advance(42);
+        page.advance(LineSpacing);
     }
 }
 
@@ -171,8 +181,22 @@ void WriteRanges(PageWriter& page, const SpectrumParameters& p)
     for (const NoteRange& range : FormulaRanges(p)) {
         page.text(Margin + 40, FromUtf8(range.periods), font);
         page.formula(Margin + 400, FromUtf8(range.formula), font);
-        page.advance(50);
+        page.advance(46);
     }
+}
+
+// Each curve of the chart with its values, when some are pinned.
+void WriteCurves(PageWriter& page, const NoteCurveTable& curves)
+{
+    if (curves.rows.empty())
+        return;
+    page.advance(CurveListSpacing + 14);
+    page.painter.setPen(QuietColour);
+    page.text(Margin, FromUtf8(NoteCurvesCaption), BodyFont(9));
+    page.painter.setPen(Qt::black);
+    page.advance(CurveListSpacing);
+    const qreal last = DrawCurveList(page.painter, Margin + 40, page.baseline(), curves, BodyFont(9), CurveListSpacing);
+    page.advance(last - page.baseline());
 }
 
 void WriteChart(PageWriter& page, const CalculationNote& note, SpectrumChart& chart)
@@ -196,6 +220,7 @@ void WriteChart(PageWriter& page, const CalculationNote& note, SpectrumChart& ch
     const std::string readout = ReadoutLine(note.readoutPeriod, note.parameters);
     if (!readout.empty())
         page.rightText(FromUtf8(NoteReadoutCaption) + FromUtf8(readout), BodyFont(10));
+    WriteCurves(page, NoteCurves(note.curves, note.readoutPeriod));
 }
 
 // The lines as the saved table writes them, down one column after another. Each row of
@@ -244,7 +269,8 @@ void PaintNote(QPaintDevice& device, const CalculationNote& note, SpectrumChart&
     painter.setViewport(0, 0, device.width(), device.height());
     painter.setWindow(0, 0, PageWidth, PageHeight);
     PageWriter page(painter);
-    WriteHeader(page, note);
+    WriteHeader(page);
+    WriteTitleBlock(page, note.titleBlock);
     WriteSelection(page, note);
     WriteValues(page, note.parameters);
     WriteRanges(page, note.parameters);

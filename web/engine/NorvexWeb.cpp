@@ -2,6 +2,7 @@
 // memory: the page writes UTF-8 into the input, the engine answers in the output. Nothing
 // here may throw: a refusal is a result, its French message in the output.
 #include "engine/HelpText.h"
+#include "engine/LabelledSpectrum.h"
 #include "engine/NoteText.h"
 #include "engine/PageFile.h"
 #include "engine/PagePairs.h"
@@ -17,6 +18,7 @@
 #include <cmath>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #define NORVEX_EXPORT(name) extern "C" __attribute__((export_name(#name)))
 
@@ -26,6 +28,7 @@ std::string input;
 std::string output;
 norvex::Spectrum spectrum;
 double typedPeriod = 0.0;
+std::vector<norvex::Selection> pins; // the pinned curves' selections, their step unused
 
 enum Outcome : int { Done = 0, Refused = 1 };
 
@@ -68,6 +71,18 @@ void WithList(int list, Visit visit)
     case List::Step: return visit(StepItems, InitialStep);
     case List::SiteCode: return visit(SiteCodes, InitialSite);
     }
+}
+
+// The live curve of `live`, then the pinned ones swept at its step, as the chart names them.
+// Every selection is in the lists, so none is refused.
+std::vector<norvex::LabelledSpectrum> ShownCurves(const norvex::Selection& live)
+{
+    std::vector<norvex::LabelledSpectrum> curves{norvex::LabelledSpectrumOf(live).value()};
+    for (norvex::Selection pin : pins) {
+        pin.stepText = live.stepText;
+        curves.push_back(norvex::LabelledSpectrumOf(pin).value());
+    }
+    return curves;
 }
 
 } // namespace
@@ -213,14 +228,35 @@ NORVEX_EXPORT(help_html) void HelpHtml()
     output = norvex::HelpPageHtml(norvex::HelpReader::Page);
 }
 
+// The pinned curves from now on: none, then one more at each add_pin.
+NORVEX_EXPORT(clear_pins) void ClearPins()
+{
+    pins.clear();
+}
+
+NORVEX_EXPORT(add_pin) int AddPin(int zone, int group, int site, int system, int quality)
+{
+    using namespace norvex;
+    if (!InLists(zone, group, site, system, quality))
+        return Refuse(OutOfLists);
+    pins.push_back({zone, group, site, system, QualityItems[quality], {}});
+    return Done;
+}
+
+// The title block's date text for a day into the output.
+NORVEX_EXPORT(note_date) void NoteDate(int year, int month, int day)
+{
+    output = norvex::NoteDateText(year, month, day);
+}
+
 // The calculation note's texts for the selection's words and the parameters of the last
 // recompute, one record a line: its kind, then its fields, each after a tab. A NaN period
 // for nothing read out yet.
-NORVEX_EXPORT(note_text) int NoteText(int zone, int group, int site, int system, int infill, double readoutPeriod)
+NORVEX_EXPORT(note_text) int NoteText(int zone, int group, int site, int system, int quality, int infill,
+                                      double readoutPeriod)
 {
     using namespace norvex;
-    if (!InRange(zone, ZoneItems) || !InRange(group, GroupItems) || !InRange(site, SiteItems)
-        || !InRange(system, SystemItems) || !InRange(infill, InfillItems))
+    if (!InLists(zone, group, site, system, quality) || !InRange(infill, InfillItems))
         return Refuse(OutOfLists);
     output.clear();
     const auto record = [](std::string_view kind, auto... fields) {
@@ -228,10 +264,19 @@ NORVEX_EXPORT(note_text) int NoteText(int zone, int group, int site, int system,
         ((output += '\t', output += fields), ...);
         output += '\n';
     };
+    const auto recordCells = [](std::string_view kind, const std::vector<std::string>& cells) {
+        output += kind;
+        for (const std::string& cell : cells)
+            (output += '\t') += cell;
+        output += '\n';
+    };
     const SpectrumParameters& p = Parameters;
+    const std::optional<double> period = std::isnan(readoutPeriod) ? std::nullopt : std::optional(readoutPeriod);
     record("title", NoteTitle);
     record("program", NoteProgramLine);
     record("subtitle", NoteSubtitle);
+    for (std::string_view label : TitleBlockLabels)
+        record("field", label);
     record("heading", NoteSelectionHeading);
     for (const LabelledText& line : SelectionLines({zone, group, site, system, infill}, p))
         record("selection", line.label, line.text);
@@ -242,9 +287,17 @@ NORVEX_EXPORT(note_text) int NoteText(int zone, int group, int site, int system,
     for (const NoteRange& range : FormulaRanges(p))
         record("range", range.periods, range.formula);
     record("chart", NoteChartCaption);
-    const std::string readout = ReadoutLine(std::isnan(readoutPeriod) ? std::nullopt : std::optional(readoutPeriod), p);
+    const std::string readout = ReadoutLine(period, p);
     if (!readout.empty())
         record("readout", NoteReadoutCaption, readout);
+    // The step matters to no row of the curves' list.
+    const NoteCurveTable curves = NoteCurves(ShownCurves({zone, group, site, system, QualityItems[quality], StepItems[InitialStep]}), period);
+    if (!curves.rows.empty()) {
+        record("curves", NoteCurvesCaption);
+        recordCells("curvecolumns", curves.columns);
+        for (const std::vector<std::string>& row : curves.rows)
+            recordCells("curve", row);
+    }
     record("heading", NoteTableHeading);
     record("columns", NoteTableColumnCaption);
     for (const std::string& line : NoteTableLines(p))
@@ -260,5 +313,18 @@ NORVEX_EXPORT(spreadsheet_text) int SpreadsheetText()
     if (pairs.failed())
         return Refuse(pairs.message());
     output = norvex::SpreadsheetText(pairs.value());
+    return Done;
+}
+
+// The live curve of the selection and the pinned ones side by side, at the step given by its
+// position in its list, as a French spreadsheet pastes them.
+NORVEX_EXPORT(curves_spreadsheet_text) int CurvesSpreadsheetText(int zone, int group, int site, int system, int quality,
+                                                                 int step)
+{
+    using namespace norvex;
+    if (!InLists(zone, group, site, system, quality) || !InRange(step, StepItems))
+        return Refuse(OutOfLists);
+    const std::vector<LabelledSpectrum> curves = ShownCurves({zone, group, site, system, QualityItems[quality], StepItems[step]});
+    output = norvex::CurvesSpreadsheetText(curves, curves.front().parameters.TableStep);
     return Done;
 }

@@ -1,7 +1,8 @@
 // The page's state in its address, in readable parameters that name the list items as the
 // table tool does: ?zone=IIA&groupe=1B&site=S3&systeme=1&q=1.20&pas=0.01, and each pinned
-// curve as epingle=zone,groupe,site,systeme,q. Positions are the engine's list positions;
-// `lists` holds the engine's lists by name, and its site codes as `siteCode`.
+// curve as epingle=zone,groupe,site,systeme,q, then the note's title block as texts.
+// Positions are the engine's list positions; `lists` holds the engine's lists by name, and
+// its site codes as `siteCode`.
 
 // Each selection parameter: its name, the list it reads, and the text of an item there.
 function parameters(lists) {
@@ -19,6 +20,8 @@ function parameters(lists) {
 // The parameters a pinned curve names, in its order.
 const PinKeys = ['zone', 'group', 'site', 'system', 'quality'];
 const PinParameter = 'epingle';
+// The note's title block, free texts, last: where an address is too long they go first.
+export const TextParameters = ['projet', 'ouvrage', 'auteur', 'date'];
 
 // A link longer than this may be cut on its way through mail and chat, and hosts refuse
 // long addresses (8 KB is common): the page writes none longer and reads no parameter longer.
@@ -27,35 +30,47 @@ export const MaxLinkLength = 2000;
 const QuotedLength = 60;
 const PinCountWords = ['aucune', 'une', 'deux', 'trois', 'quatre', 'cinq'];
 
-// The address's query for a selection and its pins (each a selection of PinKeys).
-export function formatAddress(lists, selection, pins) {
+// The address's query for a selection, its pins (each a selection of PinKeys) and the
+// texts named by TextParameters that are given and not empty.
+export function formatAddress(lists, selection, pins, texts = {}) {
     const fields = parameters(lists);
     const parts = fields.map(({ name, key, texts }) => `${name}=${encodeURIComponent(texts[selection[key]])}`);
     for (const pin of pins) {
         const values = PinKeys.map((key) => fields.find((field) => field.key === key).texts[pin[key]]);
         parts.push(`${PinParameter}=${values.map(encodeURIComponent).join(',')}`);
     }
+    for (const name of TextParameters.filter((text) => texts[text]))
+        parts.push(`${name}=${encodeURIComponent(texts[name])}`);
     return `?${parts.join('&')}`;
 }
 
-// The query of formatAddress within `room` characters: pinned curves are left out from the
-// last until it fits. { query, keptPins }.
-export function fitAddress(lists, selection, pins, room) {
+// The query of formatAddress within `room` characters: the title block's texts are left out
+// from the last, then pinned curves from the last, until it fits. { query, keptPins, keptTexts }.
+export function fitAddress(lists, selection, pins, room, texts = {}) {
+    const given = TextParameters.filter((name) => texts[name]);
+    for (let kept = given.length; kept > 0; --kept) {
+        const someTexts = Object.fromEntries(given.slice(0, kept).map((name) => [name, texts[name]]));
+        const query = formatAddress(lists, selection, pins, someTexts);
+        if (query.length <= room)
+            return { query, keptPins: pins.length, keptTexts: kept };
+    }
     for (let kept = pins.length; ; --kept) {
         const query = formatAddress(lists, selection, pins.slice(0, kept));
         if (query.length <= room || kept === 0)
-            return { query, keptPins: kept };
+            return { query, keptPins: kept, keptTexts: 0 };
     }
 }
 
-// { selection, pins, refused, reasons }: what the query names, the initial choice for what it
-// names badly; `refused` lists the parameters set aside, as written, and `reasons[i]` why
-// `refused[i]` was: { kind: 'unknown' }, { kind: 'long' }, { kind: 'pins' } past `maxPins`, or
-// { kind: 'repeated', kept } with the parameter read before it.
+// { selection, pins, texts, refused, reasons }: what the query names, the initial choice for
+// what it names badly; `texts` by their TextParameters name; `refused` lists the parameters
+// set aside, as written, and `reasons[i]` why `refused[i]` was: { kind: 'unknown' },
+// { kind: 'long' }, { kind: 'pins' } past `maxPins`, or { kind: 'repeated', kept } with the
+// parameter read before it.
 export function readAddress(lists, initial, query, maxPins) {
     const fields = parameters(lists);
     const selection = { ...initial };
     const pins = [];
+    const texts = {};
     const refused = [];
     const reasons = [];
     const seen = new Map();
@@ -67,6 +82,13 @@ export function readAddress(lists, initial, query, maxPins) {
         const written = `${name}=${value}`;
         if (written.length > MaxLinkLength) {
             setAside(written, { kind: 'long' });
+            continue;
+        }
+        if (TextParameters.includes(name)) {
+            if (name in texts)
+                setAside(written, { kind: 'repeated', kept: `${name}=${texts[name]}` });
+            else
+                texts[name] = value;
             continue;
         }
         if (name === PinParameter) {
@@ -95,7 +117,7 @@ export function readAddress(lists, initial, query, maxPins) {
             selection[field.key] = index;
         }
     }
-    return { selection, pins, refused, reasons };
+    return { selection, pins, texts, refused, reasons };
 }
 
 // A parameter as a notice quotes it: its first QuotedLength characters, then "…".

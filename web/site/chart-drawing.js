@@ -114,14 +114,17 @@ function plotRows(size) {
     return { top, height: Math.max(0, Math.floor(size.height - bottom - LabelHeight - 4 - top)) };
 }
 
-// The ordinate range a chart of `size` shows for `view`: the zoom's, or fitted.
+// The ordinate range a chart of `size` shows for `view`: the zoom's, or fitted, from 0 up
+// when `fromZero`.
 export function chartOrdinates(size, view) {
-    return view.ordinates
-        ?? fittedOrdinates([view.curve, ...view.pins.map((pin) => pin.curve)], view.marker, plotRows(size).height);
+    if (view.ordinates)
+        return view.ordinates;
+    const fitted = fittedOrdinates([view.curve, ...view.pins.map((pin) => pin.curve)], view.marker, plotRows(size).height);
+    return view.fromZero ? { lower: 0, upper: fitted.upper } : fitted;
 }
 
 // Margins that grow with the chart, plus the room the labels need. `ordinates` null fits
-// them to the curves and the marker.
+// them to the curves and the marker, from 0 up when `fromZero`.
 function layOut(surface, size, view) {
     const side = Math.round(size.width * 0.02);
     const { top, height } = plotRows(size);
@@ -213,7 +216,8 @@ function drawBand(surface, band) {
 
 // Draws the chart on `surface` at `size` (CSS pixels) and returns its frame. `view`: the
 // live `curve` and its `liveLabel`, `pins` ({ curve, label }, in pinning order), `marker` ([T, Sa/g] or null),
-// `periods` and `ordinates` ({ lower, upper }, ordinates null to fit), `band` (a drag's
+// `periods` and `ordinates` ({ lower, upper }, ordinates null to fit), `fromZero` (true for
+// a fitted ordinate axis that starts at 0, as a report draws Sa/g), `band` (a drag's
 // { start, end } or null). With `marks` false the marker and the band are left out, for
 // drawMarks to draw over the chart on a surface of their own; the marker still counts in
 // the fitted ordinates.

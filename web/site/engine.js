@@ -91,11 +91,31 @@ class Engine {
     }
 
     // The calculation note's texts for the selection by list positions, the numbers those of
-    // the last recompute: [kind, ...fields] records, in the note's order. `readoutPeriod`
-    // null for nothing read out yet.
-    noteRecords({ zone, group, site, system, infill }, readoutPeriod) {
-        this.#exports.note_text(zone, group, site, system, infill, readoutPeriod ?? NaN);
+    // the last recompute, the pinned curves those of the last setPins: [kind, ...fields]
+    // records, in the note's order. `readoutPeriod` null for nothing read out yet.
+    noteRecords({ zone, group, site, system, quality, infill }, readoutPeriod) {
+        this.#exports.note_text(zone, group, site, system, quality, infill, readoutPeriod ?? NaN);
         return this.#output().split('\n').slice(0, -1).map((line) => line.split('\t'));
+    }
+
+    // The note's date field for a day, "14/12/2026".
+    noteDate(date) {
+        this.#exports.note_date(date.getFullYear(), date.getMonth() + 1, date.getDate());
+        return this.#output();
+    }
+
+    // The pinned curves' selections by list positions, in pinning order, from now on.
+    setPins(selections) {
+        this.#exports.clear_pins();
+        for (const { zone, group, site, system, quality } of selections)
+            this.#exports.add_pin(zone, group, site, system, quality);
+    }
+
+    // The live curve of the selection and the pinned ones side by side for a spreadsheet, at
+    // the selection's step.
+    curvesSpreadsheetText({ zone, group, site, system, quality, step }) {
+        this.#exports.curves_spreadsheet_text(zone, group, site, system, quality, step);
+        return this.#output();
     }
 
     // The selection by list positions; { curve: Float64Array of (period, ordinate) pairs,

@@ -9,6 +9,7 @@ import { writeNote } from './note.js';
 import { Notices } from './notices.js';
 import { keepOffline } from './offline.js';
 import { reportUnexpectedErrors } from './page-errors.js';
+import { TitleBlockFields } from './title-block.js';
 
 const element = (id) => document.getElementById(id);
 
@@ -82,6 +83,7 @@ class Page {
     #lastPeriod = null;
     #addressTimer = null;
     #notices = new Notices(element('notice'));
+    #titleBlock;
 
     constructor(engine) {
         this.#engine = engine;
@@ -108,6 +110,7 @@ class Page {
         element('undo-zoom').addEventListener('click', () => this.#chart.undoZoom());
         element('pin').addEventListener('click', () => this.pin());
         element('unpin').addEventListener('click', () => this.#setPins([]));
+        element('copy-curves').addEventListener('click', () => this.copyCurvesForSpreadsheet());
         element('read-at').addEventListener('click', () => this.#askPeriod());
         element('period-form').addEventListener('submit', (event) => this.#periodTyped(event));
         // Once the dialog has closed, which gives the focus back to its button: the keys then
@@ -137,6 +140,9 @@ class Page {
         this.#setPins(address.pins.map((pin) => this.#pinned(pin, engine.recompute({ ...pin, step: address.selection.step }).curve)),
                       false);
         this.recompute();
+        const labels = engine.noteRecords(this.#selection(), null).filter(([kind]) => kind === 'field').map(([, label]) => label);
+        this.#titleBlock = new TitleBlockFields(element('title-block'), labels, address.texts, engine.noteDate(new Date()),
+                                                () => this.#titleBlockTyped());
         this.#writeAddress();
         // A link copied or a page left during the delay still names what is shown.
         window.addEventListener('pagehide', () => this.#writeAddress());
@@ -192,6 +198,7 @@ class Page {
 
     #setPins(pins, keepAddress = true) {
         this.#pins = pins;
+        this.#engine.setPins(pins.map((pin) => pin.selection));
         this.#chart.setPins(pins);
         element('pin-names').replaceChildren(...pins.map((pin) => Object.assign(document.createElement('li'), { textContent: pin.label })));
         setDisabled(element('pin'), pins.length >= MaxPins);
@@ -210,8 +217,13 @@ class Page {
         this.#addressTimer = null;
         const room = MaxLinkLength - `${window.location.origin}${window.location.pathname}`.length;
         const pins = this.#pins.map((pin) => pin.selection);
-        const { query, keptPins } = fitAddress(this.#lists, this.#selection(), pins, room);
+        const texts = this.#titleBlock.addressTexts();
+        const { query, keptPins, keptTexts } = fitAddress(this.#lists, this.#selection(), pins, room, texts);
         window.history.replaceState(null, '', query);
+        this.notify('link-texts', keptTexts < Object.values(texts).filter((text) => text).length
+            ? 'Le lien ne garde pas tout le cartouche de la note : plus long, il risquerait d\'être coupé '
+              + 'dans un courriel ou une messagerie.'
+            : '');
         this.notify('link-length', keptPins < pins.length
             ? `Le lien ne garde que ${keptPins} des ${pins.length} courbes épinglées : plus long, il risquerait d'être coupé `
               + `dans un courriel ou une messagerie.`
@@ -286,10 +298,21 @@ class Page {
         this.tell(await clipboardRefusal(copy.text, 'le texte'));
     }
 
+    async copyCurvesForSpreadsheet() {
+        this.tell(await clipboardRefusal(this.#engine.curvesSpreadsheetText(this.#selection()), 'les courbes'));
+    }
+
     #writeNote() {
         const selection = this.#selection();
         writeNote(element('note'), this.#engine.noteRecords(selection, this.#lastPeriod),
-                  { curve: this.#curve, liveLabel: this.#engine.selectionLabel(selection), pins: this.#pins, date: new Date() });
+                  { curve: this.#curve, liveLabel: this.#engine.selectionLabel(selection), pins: this.#pins,
+                    titleBlock: this.#titleBlock.values() });
+    }
+
+    #titleBlockTyped() {
+        if (!element('note-view').hidden)
+            this.#writeNote();
+        this.#keepAddress();
     }
 
     // The note in place of the controls, ready to print.

@@ -1,11 +1,12 @@
-// The calculation note: one A4 page laid out from the engine's texts (the selections in
-// words, the values, the formula's ranges, the 0.1 s table) with the chart in SVG at full
-// range, pinned curves included, whatever the zoom on screen.
+// The calculation note: one A4 page laid out from the engine's texts (the title block, the
+// selections in words, the values, the formula's ranges, the chart's curves when some are
+// pinned, the 0.1 s table) with the chart in SVG at full range and from Sa/g = 0, pinned
+// curves included, whatever the zoom on screen.
 import { drawChart, MaxPeriod } from './chart-drawing.js';
 import { SvgSurface } from './chart-surfaces.js';
 
 // The chart is laid out at this size in its own pixels, then scaled to the note's width.
-const ChartPixels = { width: 640, height: 260 };
+const ChartPixels = { width: 640, height: 200 };
 const TableColumns = 4;
 const TableColumnGap = ' '.repeat(8);
 
@@ -33,7 +34,8 @@ function chartPicture(curve, liveLabel, pins) {
     svg.setAttribute('aria-label', 'Graph du spectre de la note');
     svg.classList.add('note-chart');
     drawChart(new SvgSurface(svg), ChartPixels, {
-        curve, liveLabel, pins, marker: null, periods: { lower: 0, upper: MaxPeriod }, ordinates: null, band: null,
+        curve, liveLabel, pins, marker: null, periods: { lower: 0, upper: MaxPeriod }, ordinates: null, fromZero: true,
+        band: null,
     });
     return svg;
 }
@@ -53,17 +55,40 @@ function tableRows(lines, columnCaption) {
     return rows;
 }
 
+// The title block's fields, each label then what was typed (as text, cut with "…" by its
+// style where it does not fit), or a blank ruled for a pen.
+function titleBlock(labels, texts) {
+    const block = element('div', 'note-title-block');
+    labels.forEach((label, index) => block.append(element('span', 'note-field-label', `${label} :`),
+                                                  element('span', 'note-field', texts[index] ?? '')));
+    return block;
+}
+
+// The chart's curves, the live one then the pinned ones, each with its values.
+function curveList(caption, columns, rows) {
+    const list = element('div', 'note-curves');
+    list.append(element('p', 'note-quiet note-curves-caption', caption));
+    const table = element('div', 'note-curve-table');
+    for (const cells of [columns, ...rows]) {
+        const row = element('div', cells === columns ? 'note-curve-row note-curve-captions' : 'note-curve-row');
+        row.append(...cells.map((cell) => element('span', '', cell)));
+        table.append(row);
+    }
+    list.append(table);
+    return list;
+}
+
 // Fills `sheet` with the note. `records`: the engine's [kind, ...fields]; `curve`, its
-// `liveLabel` and `pins` ({ curve, label }) as the chart shows them; `date` the day it is printed.
-export function writeNote(sheet, records, { curve, liveLabel, pins, date }) {
+// `liveLabel` and `pins` ({ curve, label }) as the chart shows them; `titleBlock` the texts
+// of the title block's fields, in the engine's order.
+export function writeNote(sheet, records, { curve, liveLabel, pins, titleBlock: titleTexts }) {
     const one = (kind) => records.find((record) => record[0] === kind).slice(1);
     const all = (kind) => records.filter((record) => record[0] === kind).map((record) => record.slice(1));
     const headings = all('heading').map(([text]) => element('h3', '', text));
-    const dateText = new Intl.DateTimeFormat('fr-FR', { day: 'numeric', month: 'long', year: 'numeric' }).format(date);
 
     const header = element('header', 'note-header');
     header.append(element('h2', 'note-title', one('title')[0]), element('span', 'note-program', one('program')[0]),
-                  element('span', 'note-subtitle', one('subtitle')[0]), element('span', 'note-date', dateText));
+                  element('span', 'note-subtitle', one('subtitle')[0]));
 
     const selection = element('div', 'note-selection');
     for (const [label, text] of all('selection'))
@@ -87,7 +112,10 @@ export function writeNote(sheet, records, { curve, liveLabel, pins, date }) {
     const table = element('div', 'note-table');
     table.append(...tableRows(all('line').map(([line]) => line), one('columns')[0]));
 
-    sheet.replaceChildren(header, headings[0], selection, headings[1], values, headings[2], ranges,
-                          chartPicture(curve, liveLabel, pins), chartFoot, headings[3], table,
-                          element('p', 'note-quiet note-footnote', one('footnote')[0]));
+    const curves = records.find((record) => record[0] === 'curves');
+    const curveRows = curves ? [curveList(curves[1], one('curvecolumns'), all('curve'))] : [];
+
+    sheet.replaceChildren(header, titleBlock(all('field').map(([label]) => label), titleTexts), headings[0], selection,
+                          headings[1], values, headings[2], ranges, chartPicture(curve, liveLabel, pins), chartFoot, ...curveRows,
+                          headings[3], table, element('p', 'note-quiet note-footnote', one('footnote')[0]));
 }

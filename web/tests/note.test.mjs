@@ -76,9 +76,12 @@ test('"Note de calcul…" prints one A4 page: the choices, the engine\'s values 
         assertOneA4Page(note);
         assert.ok(note.text.trimStart().startsWith('Spectre de réponse de calcul'), name);
         assert.ok(note.text.includes('Norvex 1.00'), name);
-        const today = new Intl.DateTimeFormat('fr-FR', { day: 'numeric', month: 'long', year: 'numeric' }).format(new Date());
-        assert.ok(note.text.includes(today), today);
         const lines = simplifiedLines(note.text);
+        // The title block's date, the day's until another is typed.
+        const now = new Date();
+        const today = [now.getDate(), now.getMonth() + 1].map((part) => String(part).padStart(2, '0')).join('/')
+            + `/${now.getFullYear()}`;
+        assert.ok(lines.some((line) => line.endsWith(`Date : ${today}`)), today);
         for (const word of words)
             assert.ok(lines.includes(word), `${name}: ${word}`);
         for (const value of values)
