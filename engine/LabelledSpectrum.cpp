@@ -7,7 +7,7 @@ namespace norvex {
 Result<LabelledSpectrum> LabelledSpectrumOf(const Selection& selection)
 {
     LabelledSpectrum spectrum{SelectionLabel(selection), {}};
-    if (const Result<> read = ReadParameters(selection, spectrum.parameters); !read.ok())
+    if (const Result<> read = ReadParameters(selection, spectrum.parameters); read.failed())
         return Refusal<LabelledSpectrum>(read);
     return spectrum;
 }

@@ -23,7 +23,7 @@ protected:
     static LabelledSpectrum Spectrum(const Selection& selection)
     {
         const Result<LabelledSpectrum> spectrum = LabelledSpectrumOf(selection);
-        EXPECT_TRUE(spectrum.ok()) << spectrum.message();
+        EXPECT_FALSE(spectrum.failed()) << spectrum.message();
         return spectrum.value();
     }
 };
@@ -101,7 +101,7 @@ TEST_F(ComparedCurvesTest, LabelledSpectrumLeavesTheScreensParametersAlone)
     EXPECT_EQ(Parameters.TableStep, before.TableStep);
 
     const Result<LabelledSpectrum> refused = LabelledSpectrumOf({1, 1, 2, 1, "1,20", "0.01"});
-    EXPECT_FALSE(refused.ok());
+    EXPECT_TRUE(refused.failed());
     EXPECT_FALSE(refused.message().empty());
     EXPECT_EQ(Parameters.Q, before.Q);
 }
