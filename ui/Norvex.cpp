@@ -128,6 +128,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
 
     // Created in tab order, which is also the focus order.
     auto* client = new QWidget(this);
+    // Its own size, which it keeps should it have to scroll inside a window too big for the screen.
+    client->setFixedSize(ClientWidth, ClientHeight);
     setCentralWidget(client);
     CreateSelections(client);
     CreatePages(client);

@@ -114,10 +114,18 @@ private slots:
         bool siteReached = false;
         bool infillReached = false;
         for (int press = 0; press < 30; ++press) {
+            QCoreApplication::processEvents();
             QWidget* focused = QApplication::focusWidget();
             QVERIFY(focused);
             const QRect shown(focused->mapTo(form.get(), QPoint(0, 0)), focused->size());
-            QVERIFY2(view.contains(shown), qPrintable(focused->objectName()));
+            QVERIFY2(view.contains(shown), qPrintable(QStringLiteral("%1 at %2, %3 outside %4, %5 to %6, %7")
+                                                          .arg(focused->objectName())
+                                                          .arg(shown.left())
+                                                          .arg(shown.top())
+                                                          .arg(view.left())
+                                                          .arg(view.top())
+                                                          .arg(view.right())
+                                                          .arg(view.bottom())));
             siteReached = siteReached || form->RadioGroup3->isAncestorOf(focused);
             infillReached = infillReached || focused == form->ComboBox3;
             QTest::keyClick(form->windowHandle(), Qt::Key_Tab);

@@ -226,11 +226,12 @@ private slots:
         QTest::newRow("negative") << "-1" << "La période doit être comprise entre 0 et 10 s : -1 ne l'est pas.";
         QTest::newRow("above 10") << "11" << "La période doit être comprise entre 0 et 10 s : 11 ne l'est pas.";
         QTest::newRow("empty") << "" << "Tapez une période en secondes, par exemple 0,43.";
-        // Numbers no double holds, which once ended the program.
+        // Numbers no double holds, which once ended the program; quoted by their first 60
+        // characters.
         const QString huge = u'1' + QString(400, u'0');
         const QString tiny = QStringLiteral("0,") + QString(400, u'0') + u'1';
-        QTest::newRow("too large for a double") << huge << "« " + huge + notANumber;
-        QTest::newRow("too small for a double") << tiny << "« " + tiny + notANumber;
+        QTest::newRow("too large for a double") << huge << "« " + huge.left(60) + u'…' + notANumber;
+        QTest::newRow("too small for a double") << tiny << "« " + tiny.left(60) + u'…' + notANumber;
     }
     void refused()
     {

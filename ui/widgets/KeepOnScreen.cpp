@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -19,13 +21,19 @@ void ScrollCentralWidget(QMainWindow& window)
     auto* scroll = new QScrollArea(&window);
     scroll->setObjectName(QStringLiteral("ScreenScroll"));
     scroll->setFrameShape(QFrame::NoFrame);
+    // Not a stop of its own between the controls: Tab goes on from control to control.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidget(client);
     window.setCentralWidget(scroll);
-    // Whichever way the focus comes (Tab, a mnemonic, a click), the control it reaches is
-    // brought into view.
+    // Whichever way the focus comes (Tab, a mnemonic, the window's activation), the control
+    // it reaches is brought into view, once the scroll area is laid out.
     QObject::connect(qApp, &QApplication::focusChanged, scroll, [scroll](QWidget*, QWidget* now) {
-        if (now && scroll->widget()->isAncestorOf(now))
-            scroll->ensureWidgetVisible(now);
+        if (!now || !scroll->widget()->isAncestorOf(now))
+            return;
+        QTimer::singleShot(0, scroll, [scroll, focused = QPointer<QWidget>(now)] {
+            if (focused)
+                scroll->ensureWidgetVisible(focused);
+        });
     });
 }
 
