@@ -42,8 +42,7 @@ std::string Prose(std::string_view text)
 {
     std::string out = Literal(text);
     for (const auto& [blank, held] : {std::pair{"« ", "«\\ "}, {" »", "\\ »"}, {" ;", "\\ ;"}, {" :", "\\ :"}}) {
-        for (std::size_t at = out.find(blank); at != std::string::npos;
-             at = out.find(blank, at + std::string_view(held).size()))
+        for (std::size_t at = out.find(blank); at != std::string::npos; at = out.find(blank, at + std::string_view(held).size()))
             out.replace(at, std::string_view(blank).size(), held);
     }
     return out;
@@ -75,12 +74,11 @@ std::string Example(std::string_view what, const std::vector<std::string>& argum
 
 std::string Page()
 {
-    std::string page =
-        ".TH NORVEX\\-TABLE 1 \"\" \"Norvex " NORVEX_VERSION "\" \"Commandes de l'utilisateur\"\n"
-        ".nh\n"
-        ".SH NOM\n"
-        "norvex\\-table \\- tableau et lectures du spectre de calcul sismique de Norvex\n"
-        ".SH SYNOPSIS\n" +
+    std::string page = ".TH NORVEX\\-TABLE 1 \"\" \"Norvex " NORVEX_VERSION "\" \"Commandes de l'utilisateur\"\n"
+                       ".nh\n"
+                       ".SH NOM\n"
+                       "norvex\\-table \\- tableau et lectures du spectre de calcul sismique de Norvex\n"
+                       ".SH SYNOPSIS\n" +
         Literal(Synopsis()) + "\n.SH DESCRIPTION\n" + Prose(Joined(Description)) + "\n.SH OPTIONS\n";
     for (const OptionEntry& entry : OptionEntries())
         page += ".TP\n.B " + Prose(entry.written) + "\n" + Prose(Joined(entry.help)) + "\n";
@@ -90,7 +88,7 @@ std::string Page()
     page += ".SH \"SYSTÈMES DE CONTREVENTEMENT\"\n"
             "Numéro, coefficient de comportement R et texte de la liste de la fenêtre :\n"
             ".PP\n.RS\n.nf\n" +
-            Literal(SystemLines()) + ".fi\n.RE\n.SH EXEMPLES\n";
+        Literal(SystemLines()) + ".fi\n.RE\n.SH EXEMPLES\n";
     page += Example("Le tableau au pas de 1 s, au format sap, tel que la fenêtre l'enregistre avec « SAP » "
                     "(lignes terminées par CR LF) :",
                     {"--step", "1"});

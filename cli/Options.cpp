@@ -75,7 +75,7 @@ struct Option {
     std::string_view shortName; // empty for an option without one
     std::string_view valueName; // empty for an option without a value
     bool repeatable;
-    std::string (*accepted)();  // for the error messages
+    std::string (*accepted)(); // for the error messages
     std::string (*help)();
     // Into `options`, or the line that says why `value` is not taken.
     Result<> (*read)(const Option& option, std::string_view value, Options& options);
@@ -135,9 +135,9 @@ bool ReadCompared(std::string_view value, std::vector<Selection>& compared)
 {
     const std::vector<std::string_view> fields = CommaFields(value);
     Selection selection = InitialSelection;
-    if (fields.size() != 5 || !ReadIndex(fields[0], ZoneItems, selection.zone)
-        || !ReadIndex(fields[1], GroupItems, selection.group) || !ReadIndex(fields[2], SiteCodes, selection.site)
-        || !ReadSystem(fields[3], selection.system) || !ReadItem(fields[4], QualityItems, selection.qualityText))
+    if (fields.size() != 5 || !ReadIndex(fields[0], ZoneItems, selection.zone) ||
+        !ReadIndex(fields[1], GroupItems, selection.group) || !ReadIndex(fields[2], SiteCodes, selection.site) ||
+        !ReadSystem(fields[3], selection.system) || !ReadItem(fields[4], QualityItems, selection.qualityText))
         return false;
     compared.push_back(selection);
     return true;
@@ -192,10 +192,12 @@ const Option OptionTable[] = {
          return Accepted(ReadItem(value, StepItems, options.selection.stepText), option, value);
      }},
     {"--format", "", "F", false, [] { return Alternatives(FormatNames); },
-     [] { return std::string("format du tableau : sap, le texte de la page (défaut) ; staad, ses paires\n"
-                             "période valeur pour une commande SPECTRUM de STAAD.Pro ; tableur, les courbes\n"
-                             "en colonnes séparées par des tabulations, virgule décimale, une ligne de titres\n"
-                             "(« T (s) » puis le nom de chaque courbe dans la légende de Norvex)"); },
+     [] {
+         return std::string("format du tableau : sap, le texte de la page (défaut) ; staad, ses paires\n"
+                            "période valeur pour une commande SPECTRUM de STAAD.Pro ; tableur, les courbes\n"
+                            "en colonnes séparées par des tabulations, virgule décimale, une ligne de titres\n"
+                            "(« T (s) » puis le nom de chaque courbe dans la légende de Norvex)");
+     },
      [](const Option& option, std::string_view value, Options& options) {
          int index = 0;
          const bool known = ReadIndex(value, FormatNames, index);
@@ -206,8 +208,10 @@ const Option OptionTable[] = {
          return Accepted(known, option, value);
      }},
     {"--compare", "", "C", true, [] { return std::string(CompareShape); },
-     [] { return "une courbe de plus pour le format tableur, comme une courbe épinglée :\n" + std::string(CompareShape)
-                 + " ; peut être répétée"; },
+     [] {
+         return "une courbe de plus pour le format tableur, comme une courbe épinglée :\n" + std::string(CompareShape) +
+             " ; peut être répétée";
+     },
      [](const Option& option, std::string_view value, Options& options) {
          return Accepted(ReadCompared(value, options.compared), option, value);
      }},
@@ -284,7 +288,8 @@ Result<Options> ParseOptions(const std::vector<std::string>& arguments)
         if (!option || (inlineValue && !takesValue))
             return Parsed::Refused("option inconnue « " + Quoted(arguments[i]) + " » ; options : " + Names());
         if (!option->repeatable && std::find(given.begin(), given.end(), option) != given.end())
-            return Parsed::Refused(std::string(option->name) + " est donnée deux fois ; seules --at et --compare peuvent être répétées");
+            return Parsed::Refused(std::string(option->name) +
+                                   " est donnée deux fois ; seules --at et --compare peuvent être répétées");
         given.push_back(option);
         if (takesValue && !inlineValue) {
             if (i + 1 == arguments.size())
@@ -295,7 +300,8 @@ Result<Options> ParseOptions(const std::vector<std::string>& arguments)
         if (read.failed())
             return Refusal<Options>(read);
     }
-    const bool formatGiven = std::any_of(given.begin(), given.end(), [](const Option* option) { return option->name == "--format"; });
+    const bool formatGiven =
+        std::any_of(given.begin(), given.end(), [](const Option* option) { return option->name == "--format"; });
     if (formatGiven && !options.periods.empty())
         return Parsed::Refused("--format s'applique au tableau, pas aux lectures de --at");
     if (!options.compared.empty() && !options.spreadsheet)
@@ -315,9 +321,8 @@ std::string Synopsis()
 {
     std::string text = "norvex-table";
     for (const Option& option : OptionTable) {
-        const std::string written = option.shortName.empty()
-                                        ? Written(option)
-                                        : std::string(option.shortName) + '|' + std::string(option.name);
+        const std::string written =
+            option.shortName.empty() ? Written(option) : std::string(option.shortName) + '|' + std::string(option.name);
         text += " [" + written + "]" + (option.repeatable ? "..." : "");
     }
     return text;

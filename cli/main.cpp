@@ -34,7 +34,7 @@ int main(int argc, char** argv)
 {
 #ifdef _WIN32
     _setmode(_fileno(stdout), _O_BINARY); // the table's CR LF must reach the file as written
-    SetConsoleOutputCP(CP_UTF8); // the help's and the messages' accents, in a console window
+    SetConsoleOutputCP(CP_UTF8);          // the help's and the messages' accents, in a console window
 #endif
     norvex::FillTables();
     const norvex::Result<norvex::cli::Options> parsed = norvex::cli::ParseOptions(norvex::cli::CommandLineArguments(argc, argv));

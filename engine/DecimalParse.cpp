@@ -20,7 +20,7 @@ constexpr int MaxBiasedExponent = 2047;
 struct Decimal {
     char digits[MaxDigits]; // 0..9, most significant first, no trailing zeros
     int count = 0;
-    int point = 0;          // the value is 0.digits × 10^point
+    int point = 0; // the value is 0.digits × 10^point
     bool negative = false;
     bool truncated = false; // non-zero digits were dropped beyond `digits`
 

@@ -19,8 +19,8 @@ Expansion Expand(double magnitude)
 {
     // to_chars with a precision rounds the exact binary value, ties to even.
     char text[32];
-    const auto written = std::to_chars(std::begin(text), std::end(text), magnitude,
-                                       std::chars_format::scientific, ExpansionDigits - 1);
+    const auto written =
+        std::to_chars(std::begin(text), std::end(text), magnitude, std::chars_format::scientific, ExpansionDigits - 1);
     Expansion e;
     e.digits[0] = text[0];
     std::copy(text + 2, text + 1 + ExpansionDigits, e.digits + 1);

@@ -73,21 +73,20 @@ std::string AccelerationTableHtml(HelpReader reader)
 
 std::string SiteTableHtml(HelpReader reader)
 {
-    std::string html = std::string(TableStart) + Cell(reader, "Site", "th") + Cell(reader, "T1 (s)", "th")
-        + Cell(reader, "T2 (s)", "th") + "</tr>";
+    std::string html = std::string(TableStart) + Cell(reader, "Site", "th") + Cell(reader, "T1 (s)", "th") +
+        Cell(reader, "T2 (s)", "th") + "</tr>";
     for (int site = 0; site < SiteCount; ++site)
-        html += "<tr>" + Cell(reader, Escaped(SiteItems[site])) + Cell(reader, Number(SiteTable[site].T1, 2))
-            + Cell(reader, Number(SiteTable[site].T2, 2)) + "</tr>";
+        html += "<tr>" + Cell(reader, Escaped(SiteItems[site])) + Cell(reader, Number(SiteTable[site].T1, 2)) +
+            Cell(reader, Number(SiteTable[site].T2, 2)) + "</tr>";
     return html + "</table>";
 }
 
 std::string BehaviourTableHtml(HelpReader reader)
 {
-    std::string html
-        = std::string(TableStart) + Cell(reader, "Système de contreventement", "th") + Cell(reader, "R", "th") + "</tr>";
+    std::string html =
+        std::string(TableStart) + Cell(reader, "Système de contreventement", "th") + Cell(reader, "R", "th") + "</tr>";
     for (int system = 0; system < SystemCount; ++system)
-        html += "<tr>" + Cell(reader, Escaped(SystemItems[system])) + Cell(reader, Shortest(BehaviourTable[system]))
-            + "</tr>";
+        html += "<tr>" + Cell(reader, Escaped(SystemItems[system])) + Cell(reader, Shortest(BehaviourTable[system])) + "</tr>";
     return html + "</table>";
 }
 
@@ -182,9 +181,9 @@ std::string StaadParagraph(HelpReader reader)
            "« SAP » écrit le texte de la page tel quel. « STAAD » écrit ses paires période valeur "
            "séparées par « ; », au plus 72 caractères par ligne, à placer après la ligne de la "
            "commande SPECTRUM de STAAD.Pro ; chaque ligne non vide de la page doit alors être deux "
-           "nombres décimaux"
-        + std::string(reader == HelpReader::Page ? ", la période positive ou nulle" : "")
-        + ", sinon l'enregistrement est refusé et le message indique la ligne.</p>";
+           "nombres décimaux" +
+        std::string(reader == HelpReader::Page ? ", la période positive ou nulle" : "") +
+        ", sinon l'enregistrement est refusé et le message indique la ligne.</p>";
 }
 
 std::string SpreadsheetParagraph(HelpReader reader)
@@ -227,43 +226,61 @@ std::string NoteSection(HelpReader reader)
 std::string HelpPageHtml(HelpReader reader)
 {
     const std::string corner = Shortest(CornerPeriod);
-    return
-        "<h2>Aide Norvex</h2>"
-        "<p>Norvex calcule le spectre de réponse de calcul Sa/g en fonction de la période T, de 0 à 5 s : "
-        "il trace la courbe, écrit le tableau des valeurs et l'enregistre dans un fichier texte. "
-        "Toute modification d'un choix recalcule la courbe et le tableau.</p>" + IntroductionEnd(reader) +
+    return "<h2>Aide Norvex</h2>"
+           "<p>Norvex calcule le spectre de réponse de calcul Sa/g en fonction de la période T, de 0 à 5 s : "
+           "il trace la courbe, écrit le tableau des valeurs et l'enregistre dans un fichier texte. "
+           "Toute modification d'un choix recalcule la courbe et le tableau.</p>" +
+        IntroductionEnd(reader) +
 
         "<h3>Les choix</h3><ul>"
-        "<li><b>Zone</b> (" + ListOf(ZoneItems) + ") : la sismicité de la région.</li>"
-        "<li><b>Groupe d'usage</b> (" + ListOf(GroupItems) + ") : l'importance de l'ouvrage. "
+        "<li><b>Zone</b> (" +
+        ListOf(ZoneItems) +
+        ") : la sismicité de la région.</li>"
+        "<li><b>Groupe d'usage</b> (" +
+        ListOf(GroupItems) +
+        ") : l'importance de l'ouvrage. "
         "Avec la zone, il fixe le coefficient d'accélération A.</li>"
         "<li><b>Site</b> : la nature du sol, qui fixe les périodes caractéristiques T1 et T2.</li>"
         "<li><b>Coeff. comportement</b> : le système de contreventement, qui fixe le coefficient R.</li>"
-        "<li><b>Facteur de qualité Q</b> (" + ListOf(QualityItems) + ") : la qualité de la conception et de l'exécution.</li>"
-        "<li><b>Remplissage</b> (" + ListOf(InfillItems) + ") : n'entre dans aucune formule ; le changer ne modifie ni la "
+        "<li><b>Facteur de qualité Q</b> (" +
+        ListOf(QualityItems) +
+        ") : la qualité de la conception et de l'exécution.</li>"
+        "<li><b>Remplissage</b> (" +
+        ListOf(InfillItems) +
+        ") : n'entre dans aucune formule ; le changer ne modifie ni la "
         "courbe ni le tableau.</li>"
-        "<li><b>Précision</b> (" + ListOf(StepItems) + ") : le pas du tableau, en secondes. La courbe est toujours tracée "
+        "<li><b>Précision</b> (" +
+        ListOf(StepItems) +
+        ") : le pas du tableau, en secondes. La courbe est toujours tracée "
         "au pas de 0.01 s.</li></ul>"
 
         "<h3>La formule</h3>"
-        "<p>L'amortissement est fixé à ξ = " + Shortest(Damping) + " %, d'où le facteur de correction "
-        "η = √(7 / (2 + ξ)) ≈ " + Number(std::sqrt(7.0 / (2.0 + Damping)), 3) + ". Le palier vaut P = 2.5 η × 1.25 A × Q / R.</p><ul>"
+        "<p>L'amortissement est fixé à ξ = " +
+        Shortest(Damping) +
+        " %, d'où le facteur de correction "
+        "η = √(7 / (2 + ξ)) ≈ " +
+        Number(std::sqrt(7.0 / (2.0 + Damping)), 3) +
+        ". Le palier vaut P = 2.5 η × 1.25 A × Q / R.</p><ul>"
         "<li>0 ≤ T &lt; T1 : Sa/g = 1.25 A × (1 + (T / T1) × (2.5 η Q / R − 1))</li>"
         "<li>T1 ≤ T &lt; T2 : Sa/g = P</li>"
-        "<li>T2 ≤ T ≤ " + corner + " s : Sa/g = P × (T2 / T)<sup>2/3</sup></li>"
-        "<li>T &gt; " + corner + " s : Sa/g = P × (T2 / " + corner + ")<sup>2/3</sup> × (" + corner + " / T)<sup>5/3</sup></li></ul>"
+        "<li>T2 ≤ T ≤ " +
+        corner +
+        " s : Sa/g = P × (T2 / T)<sup>2/3</sup></li>"
+        "<li>T &gt; " +
+        corner + " s : Sa/g = P × (T2 / " + corner + ")<sup>2/3</sup> × (" + corner +
+        " / T)<sup>5/3</sup></li></ul>"
 
-        "<h3>Coefficient d'accélération de zone A</h3>" + AccelerationTableHtml(reader) +
-        "<h3>Périodes caractéristiques du site</h3>" + SiteTableHtml(reader) +
+        "<h3>Coefficient d'accélération de zone A</h3>" +
+        AccelerationTableHtml(reader) + "<h3>Périodes caractéristiques du site</h3>" + SiteTableHtml(reader) +
         "<h3>Coefficient de comportement R</h3>" + BehaviourTableHtml(reader) +
 
-        "<h3>Le graphique</h3>" + ChartSection(reader) +
-        "<h3>Le tableau et son enregistrement</h3>" + SaveParagraph(reader) + StaadParagraph(reader)
-        + SpreadsheetParagraph(reader) +
+        "<h3>Le graphique</h3>" + ChartSection(reader) + "<h3>Le tableau et son enregistrement</h3>" + SaveParagraph(reader) +
+        StaadParagraph(reader) + SpreadsheetParagraph(reader) +
         "<p>Le fichier s'importe dans les logiciels d'analyse de structures comme une fonction "
         "« période – valeur ». Sa/g est une fraction de g : multipliez par g (9.81 m/s²) si le "
         "logiciel attend une accélération.</p>"
-        "<h3>La note de calcul et l'impression</h3>" + NoteSection(reader);
+        "<h3>La note de calcul et l'impression</h3>" +
+        NoteSection(reader);
 }
 
 } // namespace norvex

@@ -7,10 +7,11 @@ namespace {
 std::size_t Utf8Sequence(std::string_view text, char32_t& codePoint)
 {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const std::size_t length = byte(0) < 0x80 ? 1 : byte(0) >= 0xC2 && byte(0) < 0xE0 ? 2
-                             : byte(0) >= 0xE0 && byte(0) < 0xF0                    ? 3
-                             : byte(0) >= 0xF0 && byte(0) < 0xF5                    ? 4
-                                                                                    : 0;
+    const std::size_t length = byte(0) < 0x80 ? 1
+        : byte(0) >= 0xC2 && byte(0) < 0xE0   ? 2
+        : byte(0) >= 0xE0 && byte(0) < 0xF0   ? 3
+        : byte(0) >= 0xF0 && byte(0) < 0xF5   ? 4
+                                              : 0;
     if (length == 0 || length > text.size())
         return 0;
     codePoint = length == 1 ? byte(0) : byte(0) & (0x7F >> length);
@@ -70,7 +71,8 @@ std::string Quoted(std::string_view text)
             quoted += "\\r";
         else if (codePoint < 0x20 || codePoint == 0x7F)
             quoted += "\\x" + Hex(codePoint, 2);
-        else if ((codePoint >= 0x80 && codePoint < 0xA0) || IsDirectionControl(codePoint)) // C1 controls (CSI among them), direction marks
+        else if ((codePoint >= 0x80 && codePoint < 0xA0) ||
+                 IsDirectionControl(codePoint)) // C1 controls (CSI among them), direction marks
             quoted += "\\u" + Hex(codePoint, 4);
         else
             quoted += text.substr(0, length);

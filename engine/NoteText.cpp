@@ -12,13 +12,34 @@ namespace norvex {
 namespace {
 
 // Each coefficient with the decimals its tables and lists are written with.
-std::string AText(const SpectrumParameters& p) { return FixedText(p.A, 2, 2); }
-std::string RText(const SpectrumParameters& p) { return FixedText(p.R, 2, 1); }
-std::string QText(const SpectrumParameters& p) { return FixedText(p.Q, 3, 2); }
-std::string EtaText(const SpectrumParameters& p) { return FixedText(p.Eta, 4, 4); }
-std::string T1Text(const SpectrumParameters& p) { return FixedText(p.T1, 2, 2); }
-std::string T2Text(const SpectrumParameters& p) { return FixedText(p.T2, 2, 2); }
-std::string CornerText() { return FixedText(CornerPeriod, 2, 1); }
+std::string AText(const SpectrumParameters& p)
+{
+    return FixedText(p.A, 2, 2);
+}
+std::string RText(const SpectrumParameters& p)
+{
+    return FixedText(p.R, 2, 1);
+}
+std::string QText(const SpectrumParameters& p)
+{
+    return FixedText(p.Q, 3, 2);
+}
+std::string EtaText(const SpectrumParameters& p)
+{
+    return FixedText(p.Eta, 4, 4);
+}
+std::string T1Text(const SpectrumParameters& p)
+{
+    return FixedText(p.T1, 2, 2);
+}
+std::string T2Text(const SpectrumParameters& p)
+{
+    return FixedText(p.T2, 2, 2);
+}
+std::string CornerText()
+{
+    return FixedText(CornerPeriod, 2, 1);
+}
 // The damping ratio is a whole percentage: printed without decimals, nor the point.
 std::string XiText(const SpectrumParameters& p)
 {
@@ -27,9 +48,15 @@ std::string XiText(const SpectrumParameters& p)
     return text;
 }
 // The plateau is range 2's value, which starts at T1.
-std::string PlateauText(const SpectrumParameters& p) { return FixedText(SpectralOrdinate(p.T1, p), 4, 4); }
+std::string PlateauText(const SpectrumParameters& p)
+{
+    return FixedText(SpectralOrdinate(p.T1, p), 4, 4);
+}
 
-std::string Item(std::string_view item) { return std::string(item); }
+std::string Item(std::string_view item)
+{
+    return std::string(item);
+}
 
 } // namespace
 
@@ -72,8 +99,7 @@ std::vector<NoteRange> FormulaRanges(const SpectrumParameters& p)
          "Sa/g = 1.25 × " + a + " × (1 + (T / " + t1 + ") × (2.5 × " + EtaText(p) + " × " + ratio + " − 1))"},
         {t1 + " ≤ T < " + t2 + " s", "Sa/g = 2.5 × " + EtaText(p) + " × 1.25 × " + a + " × " + ratio + " = " + plateau},
         {t2 + " ≤ T ≤ " + corner + " s", "Sa/g = " + plateau + " × (" + t2 + " / T)^{2/3}"},
-        {"T > " + corner + " s",
-         "Sa/g = " + plateau + " × (" + t2 + " / " + corner + ")^{2/3} × (" + corner + " / T)^{5/3}"},
+        {"T > " + corner + " s", "Sa/g = " + plateau + " × (" + t2 + " / " + corner + ")^{2/3} × (" + corner + " / T)^{5/3}"},
     };
 }
 
@@ -112,8 +138,8 @@ NoteCurveTable NoteCurves(const std::vector<LabelledSpectrum>& curves, std::opti
         table.columns.push_back("Sa/g à " + FixedText(*readoutPeriod, PeriodFormat.significant, PeriodFormat.decimals) + " s");
     for (const LabelledSpectrum& curve : curves) {
         const SpectrumParameters& p = curve.parameters;
-        std::vector<std::string>& row = table.rows.emplace_back(
-            std::vector<std::string>{curve.label, AText(p), RText(p), QText(p), T1Text(p), T2Text(p)});
+        std::vector<std::string>& row =
+            table.rows.emplace_back(std::vector<std::string>{curve.label, AText(p), RText(p), QText(p), T1Text(p), T2Text(p)});
         if (readoutPeriod) {
             const double ordinate = SpectralOrdinate(*readoutPeriod, p);
             row.push_back(std::isnan(ordinate) ? "—" : FixedText(ordinate, OrdinateFormat.significant, OrdinateFormat.decimals));

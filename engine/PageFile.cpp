@@ -57,8 +57,8 @@ std::string UnencodableMessage(std::string_view character, char32_t codePoint, i
     char hex[16];
     std::snprintf(hex, sizeof hex, "%04X", static_cast<unsigned>(codePoint));
     // The code point names characters that show as nothing, such as a zero-width space.
-    return "Le caractère « " + Quoted(character) + " » (U+" + hex + ") de la ligne " + std::to_string(line)
-        + " ne peut pas être enregistré en Windows-1252.";
+    return "Le caractère « " + Quoted(character) + " » (U+" + hex + ") de la ligne " + std::to_string(line) +
+        " ne peut pas être enregistré en Windows-1252.";
 }
 
 Result<std::string> SapFile(std::string_view pageText)

@@ -37,8 +37,7 @@ Result<std::vector<PagePair>> ReadPagePairs(std::string_view pageText)
             continue;
         if (words.size() != 2 || !IsPlainDecimal(words[0]) || !IsPlainDecimal(words[1]))
             return Result<std::vector<PagePair>>::Refused(
-                "La ligne " + std::to_string(number) + " n'est pas une période suivie d'une valeur : « " +
-                Quoted(line) + " ».");
+                "La ligne " + std::to_string(number) + " n'est pas une période suivie d'une valeur : « " + Quoted(line) + " ».");
         pairs.push_back({number, std::string(words[0]), std::string(words[1])});
     }
     return pairs;

@@ -74,8 +74,7 @@ Result<double> ReadTypedPeriod(std::string_view text)
     // Adding 0 turns "-0" into 0, which the readout would otherwise show as "-0.000".
     const double period = converted.value() + 0.0;
     if (period < 0.0 || period > LongestTypedPeriod)
-        return Refused("La période doit être comprise entre 0 et 10 s : " + Quoted(typed)
-                       + " ne l'est pas.");
+        return Refused("La période doit être comprise entre 0 et 10 s : " + Quoted(typed) + " ne l'est pas.");
     return period;
 }
 

@@ -12,7 +12,7 @@ namespace norvex {
 template <typename T = void>
 class [[nodiscard]] Result {
 public:
-    Result(T value) : value_(std::move(value)) {}
+    Result(T value) : value_(std::move(value)) { }
 
     static Result Refused(std::string message)
     {

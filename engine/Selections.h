@@ -9,7 +9,10 @@ namespace norvex {
 inline constexpr std::array<std::string_view, 4> ZoneItems = {"I", "IIA", "IIB", "III"};
 inline constexpr std::array<std::string_view, 4> GroupItems = {"1A", "1B", "2", "3"};
 inline constexpr std::array<std::string_view, 4> SiteItems = {
-    "S1: Site Rocheux", "S2: Site Ferme", "S3: Site Meuble", "S4: Site Trés Meuble",
+    "S1: Site Rocheux",
+    "S2: Site Ferme",
+    "S3: Site Meuble",
+    "S4: Site Trés Meuble",
 };
 // The site's code, "S3" of "S3: Site Meuble": what names the site in a curve's label, in
 // norvex-table's --site and in the page's address.
@@ -69,8 +72,7 @@ inline constexpr int InitialInfill = 1;
 inline constexpr int InitialStep = 4;
 
 inline constexpr Selection InitialSelection = {
-    InitialZone, InitialGroup, InitialSite, InitialSystem,
-    QualityItems[InitialQuality], StepItems[InitialStep],
+    InitialZone, InitialGroup, InitialSite, InitialSystem, QualityItems[InitialQuality], StepItems[InitialStep],
 };
 
 } // namespace norvex

@@ -42,14 +42,14 @@ Result<std::string> StaadFileFromPage(std::string_view pageText)
     for (const PagePair& pair : page.value()) {
         for (const std::string& number : {pair.period, pair.value}) {
             if (number.size() > StaadItemLimit)
-                return Result<std::string>::Refused(
-                    "Le nombre « " + Quoted(number) + " » de la ligne " + std::to_string(pair.line) + " dépasse les " +
-                    std::to_string(StaadItemLimit) + " caractères qu'un nombre peut avoir pour STAAD.");
+                return Result<std::string>::Refused("Le nombre « " + Quoted(number) + " » de la ligne " +
+                                                    std::to_string(pair.line) + " dépasse les " + std::to_string(StaadItemLimit) +
+                                                    " caractères qu'un nombre peut avoir pour STAAD.");
         }
         // STAAD.Pro would read it as a period, and no structure has one.
         if (IsNegative(pair.period))
-            return Result<std::string>::Refused("La période « " + Quoted(pair.period) + " » de la ligne "
-                                                + std::to_string(pair.line) + " est négative : une période est positive ou nulle.");
+            return Result<std::string>::Refused("La période « " + Quoted(pair.period) + " » de la ligne " +
+                                                std::to_string(pair.line) + " est négative : une période est positive ou nulle.");
     }
     return StaadText(page.value());
 }

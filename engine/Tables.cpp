@@ -19,7 +19,10 @@ void FillTables()
         0.07, 0.10, 0.14, 0.18, // 3
     };
     static constexpr SitePeriods sites[SiteCount] = {
-        {0.15, 0.30}, {0.15, 0.40}, {0.15, 0.50}, {0.15, 0.70},
+        {0.15, 0.30},
+        {0.15, 0.40},
+        {0.15, 0.50},
+        {0.15, 0.70},
     };
     static constexpr double behaviour[SystemCount] = {
         5, 3.5, 3.5, 3.5, 5, 4, 2, 2, 6, 4, 4, 3, 5, 4, 2, 2.5, 2, 3, 3.5, 4, 2,

@@ -85,8 +85,8 @@ void NameAfterLabel(QWidget* control, QLabel* label)
     control->setAccessibleName(SpokenCaption(label->text()));
 }
 
-RadioGroup* NewRadioGroup(QWidget* parent, const char* name, const QString& caption, const QStringList& items,
-                          int columns, int initial, const QRect& geometry)
+RadioGroup* NewRadioGroup(QWidget* parent, const char* name, const QString& caption, const QStringList& items, int columns,
+                          int initial, const QRect& geometry)
 {
     auto* group = Named(new RadioGroup(caption, items, columns, parent), name, geometry);
     group->setAccessibleName(SpokenCaption(caption));
@@ -150,10 +150,10 @@ TForm1::~TForm1() = default;
 
 void TForm1::CreateSelections(QWidget* client)
 {
-    RadioGroup1 = NewRadioGroup(client, "RadioGroup1", QStringLiteral("Zone :"), Items(ZoneItems), 4,
-                                InitialZone, {4, 305, 177, 47});
-    RadioGroup2 = NewRadioGroup(client, "RadioGroup2", QStringLiteral("Groupe d'usage :"),
-                                Items(GroupItems), 4, InitialGroup, {184, 305, 172, 48});
+    RadioGroup1 =
+        NewRadioGroup(client, "RadioGroup1", QStringLiteral("Zone :"), Items(ZoneItems), 4, InitialZone, {4, 305, 177, 47});
+    RadioGroup2 = NewRadioGroup(client, "RadioGroup2", QStringLiteral("Groupe d'usage :"), Items(GroupItems), 4, InitialGroup,
+                                {184, 305, 172, 48});
 
     Panel1 = Named(new QFrame(client), "Panel1", {5, 362, 351, 67});
     Panel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
@@ -170,8 +170,8 @@ void TForm1::CreateSelections(QWidget* client)
     // Several systems share the words the closed list has room for.
     ShowWholeItems(*ComboBox2);
 
-    RadioGroup3 = NewRadioGroup(client, "RadioGroup3", QStringLiteral("Site :"), Items(SiteItems), 2,
-                                InitialSite, {5, 433, 351, 71});
+    RadioGroup3 =
+        NewRadioGroup(client, "RadioGroup3", QStringLiteral("Site :"), Items(SiteItems), 2, InitialSite, {5, 433, 351, 71});
 
     connect(RadioGroup1, &RadioGroup::clicked, this, &TForm1::RadioGroup1Click);
     connect(RadioGroup2, &RadioGroup::clicked, this, &TForm1::RadioGroup2Click);
@@ -287,8 +287,12 @@ void TForm1::Recompute()
 {
     const std::string qualityText = ComboBox1->currentText().toStdString();
     const std::string stepText = ComboBox4->currentText().toStdString();
-    const Selection selection{RadioGroup1->itemIndex(), RadioGroup2->itemIndex(), RadioGroup3->itemIndex(),
-                              ComboBox2->currentIndex(), qualityText, stepText};
+    const Selection selection{RadioGroup1->itemIndex(),
+                              RadioGroup2->itemIndex(),
+                              RadioGroup3->itemIndex(),
+                              ComboBox2->currentIndex(),
+                              qualityText,
+                              stepText};
     if (const Result<> read = ReadParameters(selection); read.failed()) {
         ShowError(this, QString::fromStdString(read.message()));
         return;
@@ -322,14 +326,38 @@ void TForm1::ReadoutAtPeriod(double period)
     readoutPeriod_ = period;
 }
 
-void TForm1::RadioGroup1Click() { Recompute(); }
-void TForm1::RadioGroup2Click() { Recompute(); }
-void TForm1::RadioGroup3Click() { Recompute(); }
-void TForm1::ComboBox1Change() { Recompute(); }
-void TForm1::ComboBox2Change() { Recompute(); }
-void TForm1::ComboBox3Change() { Recompute(); }
-void TForm1::ComboBox4Change() { Recompute(); }
-void TForm1::Chart1MouseMove(qreal x) { PointerReadout(x); }
+void TForm1::RadioGroup1Click()
+{
+    Recompute();
+}
+void TForm1::RadioGroup2Click()
+{
+    Recompute();
+}
+void TForm1::RadioGroup3Click()
+{
+    Recompute();
+}
+void TForm1::ComboBox1Change()
+{
+    Recompute();
+}
+void TForm1::ComboBox2Change()
+{
+    Recompute();
+}
+void TForm1::ComboBox3Change()
+{
+    Recompute();
+}
+void TForm1::ComboBox4Change()
+{
+    Recompute();
+}
+void TForm1::Chart1MouseMove(qreal x)
+{
+    PointerReadout(x);
+}
 void TForm1::Chart1PinCurve()
 {
     if (Chart1->spectrumChart()->pinCurve(curveLabel_))
@@ -342,9 +370,18 @@ void TForm1::Chart1PinsChanged()
     if (Chart1->spectrumChart()->pinnedCurves().isEmpty())
         pinnedSpectra_.clear();
 }
-void TForm1::Quitter1Click() { close(); }
-void TForm1::Button1Click() { SaveTable(); }
-void TForm1::Enregistrer1Click() { SaveTable(); }
+void TForm1::Quitter1Click()
+{
+    close();
+}
+void TForm1::Button1Click()
+{
+    SaveTable();
+}
+void TForm1::Enregistrer1Click()
+{
+    SaveTable();
+}
 void TForm1::Notedecalcul1Click()
 {
     if (AskNoteTitleBlock())
@@ -356,15 +393,20 @@ void TForm1::Imprimer1Click()
     if (AskNoteTitleBlock())
         PreviewNote(this, Note(), *Chart1->spectrumChart());
 }
-void TForm1::AideNorvex1Click() { HelpWindow::ShowHelp(this); }
-void TForm1::Aproposde1Click() { AboutBox->exec(); }
+void TForm1::AideNorvex1Click()
+{
+    HelpWindow::ShowHelp(this);
+}
+void TForm1::Aproposde1Click()
+{
+    AboutBox->exec();
+}
 
 // Before any readout, a key brings it in at the axis's start, even one that could not move
 // from there.
 void TForm1::Chart1KeyDown(ReadoutKey key)
 {
-    const std::optional<double> period =
-        readoutPeriod_ ? KeyedPeriod(*readoutPeriod_, key) : KeyedPeriod(0.0, key).value_or(0.0);
+    const std::optional<double> period = readoutPeriod_ ? KeyedPeriod(*readoutPeriod_, key) : KeyedPeriod(0.0, key).value_or(0.0);
     if (period)
         ReadoutAtPeriod(*period);
 }

@@ -61,39 +61,39 @@ public:
     // The calculation note of what the window shows now, with the title block last typed.
     CalculationNote Note() const;
 
-    RadioGroup* RadioGroup1 = nullptr; // the seismic zone
-    RadioGroup* RadioGroup2 = nullptr; // the usage group
-    QFrame* Panel1 = nullptr; // frames the three coefficient lists
-    QLabel* Label3 = nullptr; // caption of ComboBox2
-    QComboBox* ComboBox2 = nullptr; // the structural system, which fixes R
-    QLabel* Label2 = nullptr; // caption of ComboBox1
-    QComboBox* ComboBox1 = nullptr; // the quality factor Q
-    QLabel* Label4 = nullptr; // caption of ComboBox3
-    QComboBox* ComboBox3 = nullptr; // the kind of infill
-    RadioGroup* RadioGroup3 = nullptr; // the site class
-    QTabWidget* PageControl1 = nullptr; // the chart page and the text page
-    QWidget* TabSheet1 = nullptr; // page "Graph du spectre"
-    SpectrumChartView* Chart1 = nullptr; // the spectrum chart
-    QLineEdit* Edit2 = nullptr; // the readout of the point under the pointer
-    QWidget* TabSheet2 = nullptr; // page "Text"
-    QPlainTextEdit* Memo1 = nullptr; // the table text, editable, as it is saved
-    QFrame* Panel2 = nullptr; // frames the step list and the save controls
-    QLabel* Label1 = nullptr; // caption of ComboBox4
-    QComboBox* ComboBox4 = nullptr; // the table's period step
+    RadioGroup* RadioGroup1 = nullptr;    // the seismic zone
+    RadioGroup* RadioGroup2 = nullptr;    // the usage group
+    QFrame* Panel1 = nullptr;             // frames the three coefficient lists
+    QLabel* Label3 = nullptr;             // caption of ComboBox2
+    QComboBox* ComboBox2 = nullptr;       // the structural system, which fixes R
+    QLabel* Label2 = nullptr;             // caption of ComboBox1
+    QComboBox* ComboBox1 = nullptr;       // the quality factor Q
+    QLabel* Label4 = nullptr;             // caption of ComboBox3
+    QComboBox* ComboBox3 = nullptr;       // the kind of infill
+    RadioGroup* RadioGroup3 = nullptr;    // the site class
+    QTabWidget* PageControl1 = nullptr;   // the chart page and the text page
+    QWidget* TabSheet1 = nullptr;         // page "Graph du spectre"
+    SpectrumChartView* Chart1 = nullptr;  // the spectrum chart
+    QLineEdit* Edit2 = nullptr;           // the readout of the point under the pointer
+    QWidget* TabSheet2 = nullptr;         // page "Text"
+    QPlainTextEdit* Memo1 = nullptr;      // the table text, editable, as it is saved
+    QFrame* Panel2 = nullptr;             // frames the step list and the save controls
+    QLabel* Label1 = nullptr;             // caption of ComboBox4
+    QComboBox* ComboBox4 = nullptr;       // the table's period step
     QRadioButton* RadioButton1 = nullptr; // "SAP" saved format
     QRadioButton* RadioButton2 = nullptr; // "STAAD" saved format
-    QPushButton* Button1 = nullptr; // saves the table
+    QPushButton* Button1 = nullptr;       // saves the table
 
-    QMenu* Fichier1 = nullptr; // menu "Fichier"
-    QAction* Enregistrer1 = nullptr; // saves the table
+    QMenu* Fichier1 = nullptr;        // menu "Fichier"
+    QAction* Enregistrer1 = nullptr;  // saves the table
     QAction* Notedecalcul1 = nullptr; // saves the calculation note as PDF
-    QAction* Imprimer1 = nullptr; // previews and prints the calculation note
-    QAction* N1 = nullptr; // separator
-    QAction* Quitter1 = nullptr; // closes the window
-    QMenu* Aide1 = nullptr; // menu "Aide"
-    QAction* AideNorvex1 = nullptr; // opens the help window
-    QAction* N2 = nullptr; // separator
-    QAction* Aproposde1 = nullptr; // opens AboutBox
+    QAction* Imprimer1 = nullptr;     // previews and prints the calculation note
+    QAction* N1 = nullptr;            // separator
+    QAction* Quitter1 = nullptr;      // closes the window
+    QMenu* Aide1 = nullptr;           // menu "Aide"
+    QAction* AideNorvex1 = nullptr;   // opens the help window
+    QAction* N2 = nullptr;            // separator
+    QAction* Aproposde1 = nullptr;    // opens AboutBox
 
     TAboutBox* AboutBox = nullptr; // the About dialog, created hidden
 
@@ -116,7 +116,7 @@ private:
     void Chart1MouseMove(qreal x);
     void Chart1KeyDown(ReadoutKey key);
     void Lirealaperiode1Click(); // asks for a period and reads the spectrum there
-    void Chart1PinCurve(); // names the pinned curve after curveLabel_
+    void Chart1PinCurve();       // names the pinned curve after curveLabel_
     void Chart1PinsChanged();
     // The live curve, then the pinned ones, as the legend names them.
     std::vector<LabelledSpectrum> ShownCurves() const;
@@ -135,10 +135,10 @@ private:
     std::unique_ptr<SaveDialogs> noteDialogs_;
     std::optional<double> readoutPeriod_; // the period Edit2 shows, once read out; the readout keys start there
 
-    Spectrum spectrum_; // kept so that each recompute reuses its storage
-    QString curveLabel_; // the selection Series1 shows, in a line, for pinning it
+    Spectrum spectrum_;                           // kept so that each recompute reuses its storage
+    QString curveLabel_;                          // the selection Series1 shows, in a line, for pinning it
     std::vector<LabelledSpectrum> pinnedSpectra_; // what the chart's pinned curves show, in their order
-    std::optional<TitleBlock> titleBlock_; // as last typed for a note in this run
+    std::optional<TitleBlock> titleBlock_;        // as last typed for a note in this run
 };
 
 } // namespace norvex

@@ -81,13 +81,12 @@ void AddCredits(QWidget* dialog, QWidget* panel)
 } // namespace
 
 TAboutBox::TAboutBox(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint)
-    , Panel1(CreatePanel1(this))
-    , ProgramIcon(CreateProgramIcon(Panel1))
-    , ProductName(CreateProductName(Panel1))
-    , Version(NewLabel(Panel1, "Version", QStringLiteral("Version : 1.00"), {82, 43, 65, 15}))
-    , OKButton(new QPushButton(QStringLiteral("OK"), this))
+    : QDialog(parent,
+              Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                  Qt::WindowCloseButtonHint),
+      Panel1(CreatePanel1(this)), ProgramIcon(CreateProgramIcon(Panel1)), ProductName(CreateProductName(Panel1)),
+      Version(NewLabel(Panel1, "Version", QStringLiteral("Version : 1.00"), {82, 43, 65, 15})),
+      OKButton(new QPushButton(QStringLiteral("OK"), this))
 {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("A propos"));

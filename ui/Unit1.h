@@ -16,10 +16,10 @@ class TAboutBox : public QDialog {
 public:
     explicit TAboutBox(QWidget* parent = nullptr);
 
-    QFrame* const Panel1; // the lowered panel around the icon and the texts
-    QLabel* const ProgramIcon; // the program's icon
-    QLabel* const ProductName; // "Spectre Norvex"
-    QLabel* const Version; // the version line
+    QFrame* const Panel1;        // the lowered panel around the icon and the texts
+    QLabel* const ProgramIcon;   // the program's icon
+    QLabel* const ProductName;   // "Spectre Norvex"
+    QLabel* const Version;       // the version line
     QPushButton* const OKButton; // hides the dialog
 
 protected:

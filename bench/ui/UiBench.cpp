@@ -193,11 +193,7 @@ void BM_PasteUnbrokenLineFloor(benchmark::State& state)
     page.setLineWrapMode(QPlainTextEdit::NoWrap);
     MeasurePaste(state, page, page, UnbrokenLine(state.range(0)));
 }
-BENCHMARK(BM_PasteUnbrokenLineFloor)
-    ->Arg(200000)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_PasteUnbrokenLineFloor)->Arg(200000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
 

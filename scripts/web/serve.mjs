@@ -33,9 +33,11 @@ export function serve(folder, port = 0) {
             response.writeHead(404, { 'Content-Type': 'text/plain; charset=utf-8' }).end('Introuvable');
         }
     });
-    return new Promise((resolveAddress) => server.listen(port, '127.0.0.1', () => {
-        resolveAddress({ server, address: `http://127.0.0.1:${server.address().port}/` });
-    }));
+    return new Promise((resolveAddress) =>
+        server.listen(port, '127.0.0.1', () => {
+            resolveAddress({ server, address: `http://127.0.0.1:${server.address().port}/` });
+        }),
+    );
 }
 
 if (import.meta.url === `file://${process.argv[1]}`) {

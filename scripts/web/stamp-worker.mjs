@@ -11,19 +11,27 @@ async function filesUnder(folder) {
     const files = [];
     for (const entry of await readdir(folder, { withFileTypes: true })) {
         const path = join(folder, entry.name);
-        if (entry.isDirectory())
-            files.push(...await filesUnder(path));
-        else
-            files.push(path);
+        if (entry.isDirectory()) files.push(...(await filesUnder(path)));
+        else files.push(path);
     }
     return files;
 }
 
-const files = (await filesUnder(site)).map((path) => relative(site, path)).filter((name) => name !== WorkerName).sort();
+const files = (await filesUnder(site))
+    .map((path) => relative(site, path))
+    .filter((name) => name !== WorkerName)
+    .sort();
 const digest = createHash('sha256');
 for (const name of files)
-    digest.update(name).update('\0').update(await readFile(join(site, name))).update('\0');
+    digest
+        .update(name)
+        .update('\0')
+        .update(await readFile(join(site, name)))
+        .update('\0');
 // The page itself is asked for by its folder's address.
 const kept = ['./', ...files.filter((name) => name !== 'index.html')];
-await writeFile(join(site, WorkerName), `const SiteVersion = ${JSON.stringify(digest.digest('hex').slice(0, 16))};\n`
-    + `const SiteFiles = ${JSON.stringify(kept)};\n${await readFile(worker, 'utf8')}`);
+await writeFile(
+    join(site, WorkerName),
+    `const SiteVersion = ${JSON.stringify(digest.digest('hex').slice(0, 16))};\n` +
+        `const SiteFiles = ${JSON.stringify(kept)};\n${await readFile(worker, 'utf8')}`,
+);

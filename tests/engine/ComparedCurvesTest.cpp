@@ -51,8 +51,12 @@ TEST_F(ComparedCurvesTest, SpreadsheetColumnsAreEachCurvesTable)
     const std::vector<Case> cases = {
         {{InitialSelection}, "1"},
         {{InitialSelection, {3, 0, 3, 6, "1.35", "0.01"}, {0, 3, 0, 15, "1.00", "0.01"}}, "0.5"},
-        {{{2, 2, 1, 8, "1.05", "0.1"}, {3, 3, 3, 20, "1.35", "1"}, InitialSelection, {1, 0, 2, 0, "1.20", "1"},
-          {0, 0, 0, 19, "1.10", "1"}, {3, 1, 1, 4, "1.25", "1"}},
+        {{{2, 2, 1, 8, "1.05", "0.1"},
+          {3, 3, 3, 20, "1.35", "1"},
+          InitialSelection,
+          {1, 0, 2, 0, "1.20", "1"},
+          {0, 0, 0, 19, "1.10", "1"},
+          {3, 1, 1, 4, "1.25", "1"}},
          "0.01"},
         {{InitialSelection, {3, 0, 3, 6, "1.35", "0.01"}}, "0.05"},
     };

@@ -51,16 +51,15 @@ TEST(HelpTextTest, EachReaderIsToldOfItsOwnControlsOnly)
     const std::string page = HelpPageHtml(HelpReader::Page);
     // What only the window has: its right-click menus, "Fichier" menu, image copies, the
     // question before replacing a file and the print preview.
-    for (const char* windowOnly : {"clic droit", "menu Fichier", "Fichier ›", "images copiées", "confirmation",
-                                   "aperçu"}) {
+    for (const char* windowOnly : {"clic droit", "menu Fichier", "Fichier ›", "images copiées", "confirmation", "aperçu"}) {
         EXPECT_NE(window.find(windowOnly), std::string::npos) << windowOnly;
         EXPECT_EQ(page.find(windowOnly), std::string::npos) << windowOnly;
     }
     // The page's buttons and gestures: reading by finger, zoom by a long press and by keys,
     // the link, offline use and the browser's printing.
-    for (const char* pageOnly : {"sous le doigt", "appuyez longuement", "« + » et « - »", "« 0 » revient",
-                                 "« Copier le lien »", "sans connexion", "« Note de calcul… »", "norvex.txt",
-                                 "Enregistrer au format PDF", "la période positive ou nulle"}) {
+    for (const char* pageOnly :
+         {"sous le doigt", "appuyez longuement", "« + » et « - »", "« 0 » revient", "« Copier le lien »", "sans connexion",
+          "« Note de calcul… »", "norvex.txt", "Enregistrer au format PDF", "la période positive ou nulle"}) {
         EXPECT_NE(page.find(pageOnly), std::string::npos) << pageOnly;
         EXPECT_EQ(window.find(pageOnly), std::string::npos) << pageOnly;
     }

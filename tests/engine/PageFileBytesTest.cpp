@@ -21,8 +21,8 @@ struct BytesCase {
 
 std::string NotUtf8OnLine(int line)
 {
-    return "Le caractère « \uFFFD » (U+FFFD) de la ligne " + std::to_string(line)
-        + " ne peut pas être enregistré en Windows-1252.";
+    return "Le caractère « \uFFFD » (U+FFFD) de la ligne " + std::to_string(line) +
+        " ne peut pas être enregistré en Windows-1252.";
 }
 
 TEST(PageFileBytesTest, OnlyWellFormedUtf8IsSaved)
@@ -30,7 +30,10 @@ TEST(PageFileBytesTest, OnlyWellFormedUtf8IsSaved)
     const std::vector<BytesCase> cases = {
         {"the shortest forms at each length", "A \u00E9 \u20AC \u0178", "A \xE9 \x80 \x9F", ""},
         {"a line end becomes CR LF, a CR stays", "1 2\r\n3", "1 2\r\r\n3", ""},
-        {"overlong point", "1\xC0\xAE" "5", "", NotUtf8OnLine(1)},
+        {"overlong point",
+         "1\xC0\xAE"
+         "5",
+         "", NotUtf8OnLine(1)},
         {"overlong NUL", "\xC0\x80", "", NotUtf8OnLine(1)},
         {"overlong e acute, three bytes", "\xE0\x83\xA9", "", NotUtf8OnLine(1)},
         {"overlong euro sign, four bytes", "\xF0\x82\x82\xAC", "", NotUtf8OnLine(1)},

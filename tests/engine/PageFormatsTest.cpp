@@ -34,7 +34,10 @@ TEST(PagePairsTest, ReadsPairsAndRefusesTheFirstLineThatIsNotOne)
         {"last line without a line end", "0.43 0.118", {{1, "0.43", "0.118"}}, ""},
         {"signs and bare points", "-1 .5\n3. 0\n", {{1, "-1", ".5"}, {2, "3.", "0"}}, ""},
         {"empty page", "", {}, ""},
-        {"a word", "0.000    0.250\n0.010    abc\n", {}, "La ligne 2 n'est pas une période suivie d'une valeur : « 0.010    abc »."},
+        {"a word",
+         "0.000    0.250\n0.010    abc\n",
+         {},
+         "La ligne 2 n'est pas une période suivie d'une valeur : « 0.010    abc »."},
         {"one number", "0.5\n", {}, "La ligne 1 n'est pas une période suivie d'une valeur : « 0.5 »."},
         {"three numbers", "\n1 2 3\n", {}, "La ligne 2 n'est pas une période suivie d'une valeur : « 1 2 3 »."},
         {"decimal comma", "0,5 0,19\n", {}, "La ligne 1 n'est pas une période suivie d'une valeur : « 0,5 0,19 »."},
@@ -42,8 +45,14 @@ TEST(PagePairsTest, ReadsPairsAndRefusesTheFirstLineThatIsNotOne)
         {"exponent", "1e3 2\n", {}, "La ligne 1 n'est pas une période suivie d'une valeur : « 1e3 2 »."},
         {"lone sign or point", "- .\n", {}, "La ligne 1 n'est pas une période suivie d'une valeur : « - . »."},
         {"two points", "1.2.3 4\n", {}, "La ligne 1 n'est pas une période suivie d'une valeur : « 1.2.3 4 »."},
-        {"no-break space between", "0.5\u00a00.19\n", {}, "La ligne 1 n'est pas une période suivie d'une valeur : « 0.5\u00a00.19 »."},
-        {"long line cut at 60 characters", longLine, {}, "La ligne 1 n'est pas une période suivie d'une valeur : « " + longLine.substr(0, 60) + "… »."},
+        {"no-break space between",
+         "0.5\u00a00.19\n",
+         {},
+         "La ligne 1 n'est pas une période suivie d'une valeur : « 0.5\u00a00.19 »."},
+        {"long line cut at 60 characters",
+         longLine,
+         {},
+         "La ligne 1 n'est pas une période suivie d'une valeur : « " + longLine.substr(0, 60) + "… »."},
     };
     for (const PairsCase& c : cases) {
         const Result<std::vector<PagePair>> read = ReadPagePairs(c.page);
@@ -114,8 +123,9 @@ TEST(PageFileTest, RefusesAnEmptyPageAndANegativeStaadPeriod)
         {"negative value", "0.5 -0.1\n", TableFormat::Staad, ""},
         {"negative period, SAP takes the text as it is", "-0.5 0.100\n", TableFormat::Sap, ""},
         {"a 500-digit number quoted short", "0.1 " + digits500 + "\n", TableFormat::Staad,
-         "Le nombre « " + digits500.substr(0, 60) + "… » de la ligne 1 dépasse les 24 caractères qu'un nombre peut "
-         "avoir pour STAAD."},
+         "Le nombre « " + digits500.substr(0, 60) +
+             "… » de la ligne 1 dépasse les 24 caractères qu'un nombre peut "
+             "avoir pour STAAD."},
     };
     for (const PageFileCase& c : cases) {
         const Result<std::string> file = PageFileFromText(c.page, c.format);

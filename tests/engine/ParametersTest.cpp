@@ -47,8 +47,7 @@ TEST_F(ParametersTest, ListTextsConvertToTheNearestDouble)
         const char* text;
         double value;
     } cases[] = {{"1.00", 1.0}, {"1.05", 1.05}, {"1.15", 1.15}, {"1.35", 1.35}, {"0.05", 0.05}, {"0.01", 0.01}, {"1", 1.0}};
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         const Result<double> converted = TextToFloat(c.text);
         ASSERT_FALSE(converted.failed()) << c.text;
         EXPECT_EQ(converted.value(), c.value) << c.text;

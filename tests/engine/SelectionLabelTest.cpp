@@ -27,7 +27,8 @@ protected:
 
 // Every list's first and last item, the site code cut before its colon (also in the
 // accented last site), and R whole, with one decimal and as 2.5.
-INSTANTIATE_TEST_SUITE_P(Selections, SelectionLabelTest,
+INSTANTIATE_TEST_SUITE_P(
+    Selections, SelectionLabelTest,
     testing::Values(LabelCase{InitialSelection, "IIA \u00B7 1B \u00B7 S3 \u00B7 R 3.5 \u00B7 Q 1.20"},
                     LabelCase{{1, 1, 2, 0, "1.20", "0.01"}, "IIA \u00B7 1B \u00B7 S3 \u00B7 R 5 \u00B7 Q 1.20"},
                     LabelCase{{0, 0, 0, 15, "1.00", "1"}, "I \u00B7 1A \u00B7 S1 \u00B7 R 2.5 \u00B7 Q 1.00"},

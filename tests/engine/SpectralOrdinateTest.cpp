@@ -24,8 +24,8 @@ TEST_F(SpectralOrdinateTest, InitialSelectionSampleValues)
     const struct {
         double T, value, tolerance;
     } cases[] = {
-        {0.0, 0.25, 1e-15}, {0.15, 0.1889822, 1e-7}, {0.3, 0.1889822, 1e-7}, {1.0, 0.11905, 1e-5},
-        {2.0, 0.07500, 1e-5}, {3.0, 0.05723, 1e-5}, {4.0, 0.03543, 1e-5}, {5.0, 0.02444, 2e-5},
+        {0.0, 0.25, 1e-15},   {0.15, 0.1889822, 1e-7}, {0.3, 0.1889822, 1e-7}, {1.0, 0.11905, 1e-5},
+        {2.0, 0.07500, 1e-5}, {3.0, 0.05723, 1e-5},    {4.0, 0.03543, 1e-5},   {5.0, 0.02444, 2e-5},
     };
     for (const auto& c : cases)
         EXPECT_NEAR(SpectralOrdinate(c.T, p), c.value, c.tolerance) << "T = " << c.T;

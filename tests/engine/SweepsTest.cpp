@@ -28,8 +28,11 @@ TEST_F(SweepsTest, CountsAndLastPeriodOfEveryStep)
         std::size_t count;
         double last;
     } cases[] = {
-        {"1", 6, 5.0}, {"0.5", 11, 5.0}, {"0.1", 51, 4.999999999999998},
-        {"0.05", 101, 4.99999999999999}, {"0.01", 501, 4.999999999999938},
+        {"1", 6, 5.0},
+        {"0.5", 11, 5.0},
+        {"0.1", 51, 4.999999999999998},
+        {"0.05", 101, 4.99999999999999},
+        {"0.01", 501, 4.999999999999938},
     };
     for (const auto& c : cases) {
         const std::vector<CurvePoint> table = TableSweep(WithStep(c.step));
@@ -62,8 +65,7 @@ TEST_F(SweepsTest, TableAtWholeSeconds)
 
 TEST_F(SweepsTest, TableAtHalfSeconds)
 {
-    const char* ordinates[] = {"0.250", "0.190", "0.120", "0.091", "0.075", "0.065",
-                               "0.057", "0.044", "0.035", "0.029", "0.024"};
+    const char* ordinates[] = {"0.250", "0.190", "0.120", "0.091", "0.075", "0.065", "0.057", "0.044", "0.035", "0.029", "0.024"};
     const std::string text = TableText(TableSweep(WithStep("0.5")));
     ASSERT_EQ(text.size(), 11u * 16);
     for (std::size_t i = 0; i < 11; ++i) {

@@ -42,8 +42,7 @@ void CheckRefusal(const std::string& message)
     Check(std::none_of(message.begin(), message.end(), [](char c) { return (c >= 0 && c < 0x20) || c == 0x7F; }),
           "a refusal is one line without control characters");
     for (std::size_t at = message.find('\xC2'); at != std::string::npos; at = message.find('\xC2', at + 1))
-        Check(at + 1 == message.size() || static_cast<unsigned char>(message[at + 1]) >= 0xA0,
-              "a refusal shows no C1 control");
+        Check(at + 1 == message.size() || static_cast<unsigned char>(message[at + 1]) >= 0xA0, "a refusal shows no C1 control");
 }
 
 void CheckTable(const std::string& text, norvex::TableFormat format)

@@ -80,36 +80,51 @@ private slots:
         QTest::addColumn<QStringList>("values");
         QTest::addColumn<QStringList>("toolOptions");
         QTest::newRow("initial") << Choice{1, 1, 2, 1, 4, 1, 4}
-                                 << QStringList{u"Zone sismique : IIA"_s, u"Groupe d'usage : 1B"_s,
+                                 << QStringList{u"Zone sismique : IIA"_s,
+                                                u"Groupe d'usage : 1B"_s,
                                                 u"Site : S3: Site Meuble"_s,
                                                 u"Système de contreventement : Portiques Autostables avec remplissage en "
                                                 "maçonnerie rigide"_s,
                                                 u"Coefficient de comportement : R = 3.5"_s,
-                                                u"Facteur de qualité : Q = 1.20"_s, u"Remplissage : Dense"_s}
-                                 << QStringList{u"A=0.20"_s, u"R=3.5"_s, u"Q=1.20"_s, u"ξ=7%"_s, u"η=0.8819"_s,
-                                                u"T1=0.15s"_s, u"T2=0.50s"_s,
+                                                u"Facteur de qualité : Q = 1.20"_s,
+                                                u"Remplissage : Dense"_s}
+                                 << QStringList{u"A=0.20"_s,
+                                                u"R=3.5"_s,
+                                                u"Q=1.20"_s,
+                                                u"ξ=7%"_s,
+                                                u"η=0.8819"_s,
+                                                u"T1=0.15s"_s,
+                                                u"T2=0.50s"_s,
                                                 u"0≤T<0.15sSa/g=1.25×0.20×(1+(T/0.15)×(2.5×0.8819×1.20/3.5−1))"_s,
                                                 u"0.15≤T<0.50sSa/g=2.5×0.8819×1.25×0.20×1.20/3.5=0.1890"_s,
                                                 u"0.50≤T≤3.0sSa/g=0.1890×(0.50/T)2/3"_s,
                                                 u"T>3.0sSa/g=0.1890×(0.50/3.0)2/3×(3.0/T)5/3"_s}
                                  << QStringList{};
         // The largest plateau of all, and a table step other than the note's.
-        QTest::newRow("III 1A S4, system 6, Q 1.35, Léger") << Choice{3, 0, 3, 6, 7, 0, 0}
-            << QStringList{u"Zone sismique : III"_s, u"Groupe d'usage : 1A"_s, u"Site : S4: Site Trés Meuble"_s,
+        QTest::newRow("III 1A S4, system 6, Q 1.35, Léger")
+            << Choice{3, 0, 3, 6, 7, 0, 0}
+            << QStringList{u"Zone sismique : III"_s,
+                           u"Groupe d'usage : 1A"_s,
+                           u"Site : S4: Site Trés Meuble"_s,
                            u"Système de contreventement : Console verticale à masses réparties"_s,
-                           u"Coefficient de comportement : R = 2.0"_s, u"Facteur de qualité : Q = 1.35"_s,
+                           u"Coefficient de comportement : R = 2.0"_s,
+                           u"Facteur de qualité : Q = 1.35"_s,
                            u"Remplissage : Léger"_s}
-            << QStringList{u"A=0.40"_s, u"R=2.0"_s, u"Q=1.35"_s, u"T2=0.70s"_s, u"=0.7441"_s,
-                           u"0.70≤T≤3.0sSa/g=0.7441×(0.70/T)2/3"_s}
-            << QStringList{u"--zone"_s, u"III"_s, u"--group"_s, u"1A"_s, u"--site"_s, u"S4"_s, u"--system"_s,
-                           u"6"_s, u"--q"_s, u"1.35"_s};
-        QTest::newRow("I 3 S1, system 15, Q 1.00") << Choice{0, 3, 0, 15, 0, 1, 2}
-            << QStringList{u"Zone sismique : I"_s, u"Groupe d'usage : 3"_s, u"Site : S1: Site Rocheux"_s,
+            << QStringList{u"A=0.40"_s,   u"R=2.0"_s,   u"Q=1.35"_s,
+                           u"T2=0.70s"_s, u"=0.7441"_s, u"0.70≤T≤3.0sSa/g=0.7441×(0.70/T)2/3"_s}
+            << QStringList{u"--zone"_s, u"III"_s,      u"--group"_s, u"1A"_s,  u"--site"_s,
+                           u"S4"_s,     u"--system"_s, u"6"_s,       u"--q"_s, u"1.35"_s};
+        QTest::newRow("I 3 S1, system 15, Q 1.00")
+            << Choice{0, 3, 0, 15, 0, 1, 2}
+            << QStringList{u"Zone sismique : I"_s,
+                           u"Groupe d'usage : 3"_s,
+                           u"Site : S1: Site Rocheux"_s,
                            u"Système de contreventement : Maçonnerie porteuse chaînée"_s,
-                           u"Coefficient de comportement : R = 2.5"_s, u"Facteur de qualité : Q = 1.00"_s}
+                           u"Coefficient de comportement : R = 2.5"_s,
+                           u"Facteur de qualité : Q = 1.00"_s}
             << QStringList{u"A=0.07"_s, u"R=2.5"_s, u"Q=1.00"_s, u"T2=0.30s"_s, u"=0.0772"_s}
-            << QStringList{u"--zone"_s, u"I"_s, u"--group"_s, u"3"_s, u"--site"_s, u"S1"_s, u"--system"_s, u"15"_s,
-                           u"--q"_s, u"1.00"_s};
+            << QStringList{u"--zone"_s, u"I"_s,        u"--group"_s, u"3"_s,   u"--site"_s,
+                           u"S1"_s,     u"--system"_s, u"15"_s,      u"--q"_s, u"1.00"_s};
     }
     void noteSaysWhatWasChosenAndComputed()
     {
@@ -229,8 +244,7 @@ private slots:
                 ++bottom;
             QVERIFY(bottom < page.height());
             const double measured = (bottom - end) / (bottom - highest);
-            QVERIFY2(qAbs(measured - expected) < 0.015,
-                     qPrintable(u"%1 of the top, not %2"_s.arg(measured).arg(expected)));
+            QVERIFY2(qAbs(measured - expected) < 0.015, qPrintable(u"%1 of the top, not %2"_s.arg(measured).arg(expected)));
         }
     }
 

@@ -35,14 +35,14 @@ inline QString PageText(const QString& pdf)
 
 inline QString TableText(const QString& pdf)
 {
-    return Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-fixed"), TablePitch, pdf,
-                                             QStringLiteral("-")});
+    return Run(QStringLiteral("pdftotext"),
+               {QStringLiteral("-layout"), QStringLiteral("-fixed"), TablePitch, pdf, QStringLiteral("-")});
 }
 
 inline bool OnePage(const QString& pdf)
 {
-    return Run(QStringLiteral("pdfinfo"), {pdf}).contains(
-        QRegularExpression(QStringLiteral("^Pages: +1$"), QRegularExpression::MultilineOption));
+    return Run(QStringLiteral("pdfinfo"), {pdf})
+        .contains(QRegularExpression(QStringLiteral("^Pages: +1$"), QRegularExpression::MultilineOption));
 }
 
 // The lowest edge of any word on the first page, in points from the top: what was drawn
@@ -61,9 +61,9 @@ inline double LowestWordEdge(const QString& pdf)
 inline QRectF WordBox(const QString& pdf, const QString& text)
 {
     const QString boxes = Run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    const QRegularExpression word(QStringLiteral(
-        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">%1</word>")
-                                      .arg(QRegularExpression::escape(text)));
+    const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">%1</word>")
+            .arg(QRegularExpression::escape(text)));
     const QRegularExpressionMatch match = word.match(boxes);
     if (!match.hasMatch())
         return {};
@@ -75,8 +75,8 @@ inline QRectF WordBox(const QString& pdf, const QString& text)
 inline QImage PageImage(const QString& pdf, int dpi)
 {
     const QString stem = pdf + QStringLiteral("-page");
-    Run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
-                                     QStringLiteral("-singlefile"), pdf, stem});
+    Run(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, stem});
     return QImage(stem + QStringLiteral(".png"));
 }
 

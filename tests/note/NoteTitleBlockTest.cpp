@@ -52,16 +52,46 @@ struct Curve {
 
 // Five pinned in this order, then the last one live.
 const QList<Curve> Curves = {
-    {3, 0, 3, 6, 7, u"III · 1A · S4 · R 2 · Q 1.35"_s, u"0.40 2.0 1.35 0.15 0.70"_s,
+    {3,
+     0,
+     3,
+     6,
+     7,
+     u"III · 1A · S4 · R 2 · Q 1.35"_s,
+     u"0.40 2.0 1.35 0.15 0.70"_s,
      {u"--zone"_s, u"III"_s, u"--group"_s, u"1A"_s, u"--site"_s, u"S4"_s, u"--system"_s, u"6"_s, u"--q"_s, u"1.35"_s}},
-    {0, 3, 0, 15, 0, u"I · 3 · S1 · R 2.5 · Q 1.00"_s, u"0.07 2.5 1.00 0.15 0.30"_s,
+    {0,
+     3,
+     0,
+     15,
+     0,
+     u"I · 3 · S1 · R 2.5 · Q 1.00"_s,
+     u"0.07 2.5 1.00 0.15 0.30"_s,
      {u"--zone"_s, u"I"_s, u"--group"_s, u"3"_s, u"--site"_s, u"S1"_s, u"--system"_s, u"15"_s, u"--q"_s, u"1.00"_s}},
-    {2, 2, 1, 8, 1, u"IIB · 2 · S2 · R 6 · Q 1.05"_s, u"0.20 6.0 1.05 0.15 0.40"_s,
+    {2,
+     2,
+     1,
+     8,
+     1,
+     u"IIB · 2 · S2 · R 6 · Q 1.05"_s,
+     u"0.20 6.0 1.05 0.15 0.40"_s,
      {u"--zone"_s, u"IIB"_s, u"--group"_s, u"2"_s, u"--site"_s, u"S2"_s, u"--system"_s, u"8"_s, u"--q"_s, u"1.05"_s}},
     {1, 1, 2, 1, 4, u"IIA · 1B · S3 · R 3.5 · Q 1.20"_s, u"0.20 3.5 1.20 0.15 0.50"_s, {}},
-    {3, 3, 3, 20, 5, u"III · 3 · S4 · R 2 · Q 1.25"_s, u"0.18 2.0 1.25 0.15 0.70"_s,
+    {3,
+     3,
+     3,
+     20,
+     5,
+     u"III · 3 · S4 · R 2 · Q 1.25"_s,
+     u"0.18 2.0 1.25 0.15 0.70"_s,
      {u"--zone"_s, u"III"_s, u"--group"_s, u"3"_s, u"--site"_s, u"S4"_s, u"--system"_s, u"20"_s, u"--q"_s, u"1.25"_s}},
-    {0, 0, 1, 4, 2, u"I · 1A · S2 · R 5 · Q 1.10"_s, u"0.15 5.0 1.10 0.15 0.40"_s,
+    {0,
+     0,
+     1,
+     4,
+     2,
+     u"I · 1A · S2 · R 5 · Q 1.10"_s,
+     u"0.15 5.0 1.10 0.15 0.40"_s,
      {u"--zone"_s, u"I"_s, u"--group"_s, u"1A"_s, u"--site"_s, u"S2"_s, u"--system"_s, u"4"_s, u"--q"_s, u"1.10"_s}},
 };
 
@@ -91,7 +121,8 @@ private slots:
     {
         form = ShownWindow(true);
         QVERIFY(form);
-        auto scripted = std::make_unique<ScriptedDialogs>(folder.filePath(QLatin1String(QTest::currentTestFunction()) + u".pdf"_s));
+        auto scripted =
+            std::make_unique<ScriptedDialogs>(folder.filePath(QLatin1String(QTest::currentTestFunction()) + u".pdf"_s));
         dialogs = scripted.get();
         form->SetNoteDialogs(std::move(scripted));
     }

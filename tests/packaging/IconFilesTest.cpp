@@ -38,8 +38,10 @@ private slots:
         const int last = size - 1;
         for (const QPoint corner : {QPoint(0, 0), QPoint(last, 0), QPoint(0, last), QPoint(last, last)})
             QVERIFY2(image.pixelColor(corner).alpha() == 0,
-                     qPrintable(QStringLiteral("%1 at %2, %3").arg(image.pixelColor(corner).name(QColor::HexArgb))
-                                    .arg(corner.x()).arg(corner.y())));
+                     qPrintable(QStringLiteral("%1 at %2, %3")
+                                    .arg(image.pixelColor(corner).name(QColor::HexArgb))
+                                    .arg(corner.x())
+                                    .arg(corner.y())));
         QCOMPARE(image.pixelColor(size / 2, size / 2).alpha(), 255);
     }
 

@@ -41,13 +41,11 @@ private:
 testing::AssertionResult Agrees(double value, const Decimal& exact, Format format)
 {
     const std::string actual = FixedText(value, format.significant, format.decimals);
-    const std::string expected =
-        ReferenceFixedText(std::signbit(value), exact, format.significant, format.decimals);
+    const std::string expected = ReferenceFixedText(std::signbit(value), exact, format.significant, format.decimals);
     if (actual == expected)
         return testing::AssertionSuccess();
-    return testing::AssertionFailure()
-           << "FixedText(" << Describe(value) << ", " << format.significant << ", " << format.decimals
-           << ") is \"" << actual << "\", the exact reference gives \"" << expected << "\"";
+    return testing::AssertionFailure() << "FixedText(" << Describe(value) << ", " << format.significant << ", " << format.decimals
+                                       << ") is \"" << actual << "\", the exact reference gives \"" << expected << "\"";
 }
 
 } // namespace
@@ -57,9 +55,8 @@ std::string Describe(double value)
     std::ostringstream text;
     text.imbue(std::locale::classic());
     const Decimal exact = ExactDecimal(value);
-    text << "bits 0x" << std::hex << std::bit_cast<std::uint64_t>(value) << " = " << std::hexfloat
-         << value << " = " << (std::signbit(value) ? "-" : "") << "0." << exact.digits << "e"
-         << std::dec << exact.exponent;
+    text << "bits 0x" << std::hex << std::bit_cast<std::uint64_t>(value) << " = " << std::hexfloat << value << " = "
+         << (std::signbit(value) ? "-" : "") << "0." << exact.digits << "e" << std::dec << exact.exponent;
     return text.str();
 }
 

@@ -60,11 +60,21 @@ TEST(FixedTextBoundaryTest, NeighboursOfNamedBoundariesAgreeInTheirFormats)
         Format format;
     };
     const Boundary boundaries[] = {
-        {0.0005, OrdinateFormat},      {0.125, OrdinateFormat},  {0.0045, OrdinateFormat},
-        {0.2250, OrdinateFormat},      {1.25 * 0.18, OrdinateFormat}, {0.0125, OrdinateFormat},
-        {4.9995, PeriodFormat},        {0.00125, {2, 5}},        {1.2345, {4, 4}},
-        {1.2345, {5, 3}},              {2.5, {1, 0}},            {0.95, {1, 1}},
-        {9.995, {3, 2}},               {99.95, {3, 3}},          {0.9995, {3, 3}},
+        {0.0005, OrdinateFormat},
+        {0.125, OrdinateFormat},
+        {0.0045, OrdinateFormat},
+        {0.2250, OrdinateFormat},
+        {1.25 * 0.18, OrdinateFormat},
+        {0.0125, OrdinateFormat},
+        {4.9995, PeriodFormat},
+        {0.00125, {2, 5}},
+        {1.2345, {4, 4}},
+        {1.2345, {5, 3}},
+        {2.5, {1, 0}},
+        {0.95, {1, 1}},
+        {9.995, {3, 2}},
+        {99.95, {3, 3}},
+        {0.9995, {3, 3}},
         {123456.5, {6, 0}},
     };
     std::size_t comparisons = 0;

@@ -13,8 +13,7 @@ namespace {
 TEST(FixedTextExamplesTest, EngineAndReferenceGiveTheHandWorkedTexts)
 {
     for (const FixedTextExample& e : FixedTextExamples) {
-        SCOPED_TRACE(Describe(e.value) + " (" + std::to_string(e.significant) + ", " +
-                     std::to_string(e.decimals) + ")");
+        SCOPED_TRACE(Describe(e.value) + " (" + std::to_string(e.significant) + ", " + std::to_string(e.decimals) + ")");
         EXPECT_EQ(FixedText(e.value, e.significant, e.decimals), e.expected);
         EXPECT_EQ(ReferenceFixedText(e.value, e.significant, e.decimals), e.expected);
     }

@@ -21,10 +21,7 @@ namespace {
 using RecordBytes = std::array<unsigned char, sizeof(SpectrumParameters)>;
 
 struct BytesLess {
-    bool operator()(const RecordBytes& a, const RecordBytes& b) const
-    {
-        return std::memcmp(a.data(), b.data(), a.size()) < 0;
-    }
+    bool operator()(const RecordBytes& a, const RecordBytes& b) const { return std::memcmp(a.data(), b.data(), a.size()) < 0; }
 };
 
 RecordBytes Bytes(const SpectrumParameters& p)
@@ -85,8 +82,7 @@ private:
         // Periods come from the step alone: every sweep at a step must repeat the first.
         const auto [known, first] = periodsByStep_.try_emplace(step, sweep);
         if (!first) {
-            const bool samePeriods =
-                std::ranges::equal(sweep, known->second, {}, &CurvePoint::period, &CurvePoint::period);
+            const bool samePeriods = std::ranges::equal(sweep, known->second, {}, &CurvePoint::period, &CurvePoint::period);
             EXPECT_TRUE(samePeriods) << "periods at step " << step;
         }
         // A plateau repeats its ordinate; one copy is enough.
@@ -106,8 +102,8 @@ TEST(FixedTextSweepsTest, EverySweptPeriodAndOrdinateAgreesWithReference)
     testing::Test::RecordProperty("sweeps", swept.sweeps);
     testing::Test::RecordProperty("points", swept.points);
     testing::Test::RecordProperty("distinctValues", static_cast<int>(swept.values.size()));
-    EXPECT_EQ(swept.selections, ZoneCount * GroupCount * SiteCount * SystemCount *
-                                    static_cast<int>(QualityItems.size() * StepItems.size()));
+    EXPECT_EQ(swept.selections,
+              ZoneCount * GroupCount * SiteCount * SystemCount * static_cast<int>(QualityItems.size() * StepItems.size()));
     std::size_t referenceComparisons = 0;
     for (const Format format : {PeriodFormat, OrdinateFormat})
         referenceComparisons += ExpectSortedAgree(swept.values, format);

@@ -23,8 +23,7 @@ protected:
     {
         previousC_ = std::setlocale(LC_ALL, nullptr);
         if (std::setlocale(LC_ALL, FrenchLocale) == nullptr)
-            GTEST_SKIP() << "locale " << FrenchLocale
-                         << " is not installed (scripts/install-deps.sh generates it)";
+            GTEST_SKIP() << "locale " << FrenchLocale << " is not installed (scripts/install-deps.sh generates it)";
         try {
             previousCpp_ = std::locale::global(std::locale(FrenchLocale));
         } catch (const std::runtime_error&) {

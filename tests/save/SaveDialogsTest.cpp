@@ -49,13 +49,12 @@ void Play(OverwriteBox* box, UserAction action)
 class ReadOnlyFolder {
 public:
     explicit ReadOnlyFolder(const QString& path)
-        : path(path)
-        , mounted(!path.isEmpty() && ::geteuid() == 0
-                  && QProcess::execute(u"mount"_s, {u"-t"_s, u"tmpfs"_s, u"-o"_s, u"ro,size=16k"_s, u"norvex-test"_s, path})
-                      == 0)
-        , made(mounted || (!path.isEmpty() && ::geteuid() != 0 && QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner)))
-    {
-    }
+        : path(path),
+          mounted(!path.isEmpty() && ::geteuid() == 0 &&
+                  QProcess::execute(u"mount"_s, {u"-t"_s, u"tmpfs"_s, u"-o"_s, u"ro,size=16k"_s, u"norvex-test"_s, path}) == 0),
+          made(mounted ||
+               (!path.isEmpty() && ::geteuid() != 0 && QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner)))
+    { }
     ~ReadOnlyFolder()
     {
         if (mounted)
@@ -350,15 +349,17 @@ private slots:
         QVERIFY(question.contains(QDir::toNativeSeparators(target) + u">>"_s));
         QCOMPARE(ReadBytes(target), QByteArray("un\r\n"));
 
-        script.Then<QFileDialog>(pressEnter).Then<OverwriteBox>(
-            [](OverwriteBox* box) { QTest::mouseClick(box->YesButton, Qt::LeftButton); });
+        script.Then<QFileDialog>(pressEnter).Then<OverwriteBox>([](OverwriteBox* box) {
+            QTest::mouseClick(box->YesButton, Qt::LeftButton);
+        });
         SaveTable(u"trois\n"_s, dialogs);
         QCOMPARE(ReadBytes(target), QByteArray("trois\r\n"));
 
         script.Then<QFileDialog>(TypeFileName(u"absent/tableau.txt"_s));
         SaveTable(u"quatre\n"_s, dialogs);
-        QCOMPARE(errors, QStringList{u"Impossible de créer le fichier \"%1\". Le dossier n'existe pas."_s.arg(
-                             QDir::toNativeSeparators(Path("absent/tableau.txt")))});
+        QCOMPARE(errors,
+                 QStringList{u"Impossible de créer le fichier \"%1\". Le dossier n'existe pas."_s.arg(
+                     QDir::toNativeSeparators(Path("absent/tableau.txt")))});
         QCOMPARE(script.unexpected, QStringList{});
         QCOMPARE(FolderEntries(folder.path()), QStringList{"tableau.Txt"});
     }

@@ -49,10 +49,8 @@ QString CannotCreate(const QString& path, const QString& reason)
 class SmallDisk {
 public:
     explicit SmallDisk(const QString& path, const QString& options = u"size=64k"_s)
-        : path(path)
-        , mounted(QProcess::execute(u"mount"_s, {u"-t"_s, u"tmpfs"_s, u"-o"_s, options, u"norvex-test"_s, path}) == 0)
-    {
-    }
+        : path(path), mounted(QProcess::execute(u"mount"_s, {u"-t"_s, u"tmpfs"_s, u"-o"_s, options, u"norvex-test"_s, path}) == 0)
+    { }
     ~SmallDisk()
     {
         if (mounted)
@@ -69,8 +67,7 @@ void FillDisk(const QString& path)
     if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         qFatal("cannot create %s", qPrintable(path));
     const QByteArray block(4096, 'x');
-    while (filler.write(block) == block.size()) {
-    }
+    while (filler.write(block) == block.size()) { }
 }
 
 bool Run(const QString& program, const QStringList& arguments)
@@ -123,13 +120,12 @@ class Watchdog {
 public:
     explicit Watchdog(const char* failure)
         : thread([this, failure] {
-            for (int tenth = 0; tenth < 300 && !done; ++tenth)
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            if (!done)
-                qFatal("%s", failure);
-        })
-    {
-    }
+              for (int tenth = 0; tenth < 300 && !done; ++tenth)
+                  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+              if (!done)
+                  qFatal("%s", failure);
+          })
+    { }
     ~Watchdog()
     {
         done = true;
@@ -212,8 +208,9 @@ class SaveFailuresTest : public QObject {
     QString SaveAsNobody(const QString& target)
     {
         QProcess child;
-        child.start(u"setpriv"_s, {u"--reuid=nobody"_s, u"--regid=nogroup"_s, u"--clear-groups"_s,
-                                   QStringLiteral(SAVE_UNDER_LIMIT), target, u"1000"_s});
+        child.start(u"setpriv"_s,
+                    {u"--reuid=nobody"_s, u"--regid=nogroup"_s, u"--clear-groups"_s, QStringLiteral(SAVE_UNDER_LIMIT), target,
+                     u"1000"_s});
         if (!child.waitForFinished(30000))
             return u"<no answer>"_s;
         return QString::fromUtf8(child.readAllStandardOutput()).trimmed();
@@ -279,8 +276,7 @@ private slots:
         WriteFileBytes(target, OldBytes);
         const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
         QVERIFY(QFile::setPermissions(target, readOnly));
-        SaveAndExpectFailure(target, u"nouveau\n"_s, CannotCreate(target, u"Le fichier est en lecture seule"_s),
-                             OldBytes);
+        SaveAndExpectFailure(target, u"nouveau\n"_s, CannotCreate(target, u"Le fichier est en lecture seule"_s), OldBytes);
         QVERIFY(!QFile::permissions(target).testFlag(QFile::WriteOwner));
     }
 
@@ -359,8 +355,9 @@ private slots:
         const QString target = Path("table.txt");
         WriteFileBytes(target, OldBytes);
         QProcess child;
-        child.start(shell, {u"-c"_s, u"trap '' XFSZ; ulimit -f 8 && exec \"$0\" \"$@\""_s,
-                            QStringLiteral(SAVE_UNDER_LIMIT), target, QString::number(textSize)});
+        child.start(shell,
+                    {u"-c"_s, u"trap '' XFSZ; ulimit -f 8 && exec \"$0\" \"$@\""_s, QStringLiteral(SAVE_UNDER_LIMIT), target,
+                     QString::number(textSize)});
         QVERIFY(child.waitForFinished(30000));
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()).trimmed(),
@@ -373,9 +370,8 @@ private slots:
     {
         QTest::addColumn<int>("permissions");
         QTest::newRow("owner only") << int(QFile::ReadOwner | QFile::WriteOwner);
-        QTest::newRow("group and others may write")
-            << int(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther
-                   | QFile::WriteOther);
+        QTest::newRow("group and others may write") << int(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                                           QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther);
     }
 
     void permissionsKeptOnReplace()
@@ -401,8 +397,8 @@ private slots:
         QTest::addColumn<bool>("folderWritable");
         for (const char* mode : {"4755", "2775", "6750"})
             for (const bool folderWritable : {true, false})
-                QTest::addRow("%s, %s", mode, folderWritable ? "by rename" : "in place") << QString::fromLatin1(mode)
-                                                                                        << folderWritable;
+                QTest::addRow("%s, %s", mode, folderWritable ? "by rename" : "in place")
+                    << QString::fromLatin1(mode) << folderWritable;
     }
     void setIdBitsKeptOnReplace()
     {
@@ -553,15 +549,13 @@ private slots:
         QTest::newRow("writable through its group") << u"root:nogroup"_s << u"0464"_s << QString() << QString();
         QTest::newRow("writable through its access list")
             << u"root:root"_s << u"0444"_s << u"u::r,u:nobody:rw,m::rw"_s << QString();
-        QTest::newRow("someone else's file") << u"root:root"_s << u"0644"_s << QString()
-                                             << u"Autorisation refusée"_s;
+        QTest::newRow("someone else's file") << u"root:root"_s << u"0644"_s << QString() << u"Autorisation refusée"_s;
         QTest::newRow("own read-only file") << u"nobody:nogroup"_s << u"0444"_s << QString()
                                             << u"Le fichier est en lecture seule"_s;
         // Its old bytes can be neither checked nor kept on a failure: refused, saying why.
         const QString unreadable = u"Le fichier ne peut pas être lu, donc pas remplacé sans risque"_s;
         QTest::newRow("own write-only file") << u"nobody:nogroup"_s << u"0200"_s << QString() << unreadable;
-        QTest::newRow("writable but not readable through its group")
-            << u"root:nogroup"_s << u"0020"_s << QString() << unreadable;
+        QTest::newRow("writable but not readable through its group") << u"root:nogroup"_s << u"0020"_s << QString() << unreadable;
     }
 
     void writeAccessOfTheSavingUser()
@@ -610,8 +604,8 @@ private slots:
         QVERIFY(Run(u"chmod"_s, {mode, target}));
         if (!Run(u"setfacl"_s, {u"-d"_s, u"-m"_s, u"u:nobody:rw,g:nogroup:rw,o::rw"_s, folder.path()}))
             QSKIP("no access control lists here");
-        if (!attribute.isEmpty()
-            && ::setxattr(QFile::encodeName(target).constData(), attribute.constData(), "ingénieur", 10, 0) != 0)
+        if (!attribute.isEmpty() &&
+            ::setxattr(QFile::encodeName(target).constData(), attribute.constData(), "ingénieur", 10, 0) != 0)
             QSKIP("no user attributes here");
         const QString access = Access(target);
         ScriptedDialogs dialogs(target);
@@ -632,8 +626,8 @@ private slots:
         writer.start(u"sh"_s, {u"-c"_s, u"exec 3>>\"$0\"; echo ouvert; read line; echo \"$line\" >&3"_s, target});
         QVERIFY(writer.waitForReadyRead(10000));
         QCOMPARE(writer.readAllStandardOutput(), QByteArray("ouvert\n"));
-        SaveAndExpectFailure(target, u"nouveau\n"_s,
-                             CannotCreate(target, u"Le fichier est ouvert dans un autre programme"_s), OldBytes);
+        SaveAndExpectFailure(target, u"nouveau\n"_s, CannotCreate(target, u"Le fichier est ouvert dans un autre programme"_s),
+                             OldBytes);
         writer.write("plus tard\n");
         writer.closeWriteChannel();
         QVERIFY(writer.waitForFinished(10000));
@@ -681,8 +675,8 @@ private slots:
             QCOMPARE(Output(TwoUsers::As(TwoUsers::Member, {QStringLiteral(SAVE_UNDER_LIMIT), target, u"1000"_s})),
                      CannotCreate(target, u"Le fichier est ouvert dans un autre programme"_s).mid(10));
         // The owner, whose lease tells, is asked without the warning.
-        QVERIFY(!Output(TwoUsers::As(TwoUsers::Owner, {QStringLiteral(OVERWRITE_QUESTION), target}))
-                     .contains(HiddenWritersWarning));
+        QVERIFY(
+            !Output(TwoUsers::As(TwoUsers::Owner, {QStringLiteral(OVERWRITE_QUESTION), target})).contains(HiddenWritersWarning));
 
         program.write("plus tard\n");
         program.closeWriteChannel();
@@ -745,8 +739,7 @@ private slots:
         const QByteArray tmpdir = qgetenv("TMPDIR");
         qputenv("TMPDIR", QFile::encodeName(Path(missing ? "absent" : "tmp")));
         SaveAndExpectFailure(target, u"nouveau\n"_s,
-                             CannotCreate(target, u"Aucune copie de l'ancien contenu n'a pu être faite : "_s + reason),
-                             OldBytes);
+                             CannotCreate(target, u"Aucune copie de l'ancien contenu n'a pu être faite : "_s + reason), OldBytes);
         if (tmpdir.isNull())
             qunsetenv("TMPDIR");
         else
@@ -805,8 +798,9 @@ private slots:
         for (const QString& name : files)
             WriteFileBytes(Path("disk/" + name), "#!/bin/sh\n%PDF-1.4\n");
         QVERIFY(Run(u"mkfifo"_s, {Path("disk/tube")}));
-        QVERIFY(Run(u"touch"_s, {u"-a"_s, u"-d"_s, u"2000-01-01"_s, Path("disk/sans-extension"),
-                                 Path("disk/image.png"), Path("disk/tableau.txt")}));
+        QVERIFY(Run(
+            u"touch"_s,
+            {u"-a"_s, u"-d"_s, u"2000-01-01"_s, Path("disk/sans-extension"), Path("disk/image.png"), Path("disk/tableau.txt")}));
         const auto accessTimes = [&] {
             QList<QDateTime> times;
             for (const QString& name : files)

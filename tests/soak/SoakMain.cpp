@@ -75,8 +75,8 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    std::printf("%d iterations (seed %u) in %.1f s: %d saves checked, %d runs of norvex-table\n", iterations,
-                seed, clock.elapsed() / 1000.0, soak.Saves(), tool.Runs());
+    std::printf("%d iterations (seed %u) in %.1f s: %d saves checked, %d runs of norvex-table\n", iterations, seed,
+                clock.elapsed() / 1000.0, soak.Saves(), tool.Runs());
     if (!memory[0] || !memory[1] || !memory[2]) {
         std::printf("resident memory not available here: not checked\n");
         return 0;
@@ -84,8 +84,8 @@ int main(int argc, char** argv)
     const qint64 thirdQuarter = *memory[1] - *memory[0];
     const qint64 fourthQuarter = *memory[2] - *memory[1];
     std::printf("resident memory at the half %lld kB, at the end %lld kB; growth %lld kB then %lld kB\n",
-                static_cast<long long>(*memory[0]), static_cast<long long>(*memory[2]),
-                static_cast<long long>(thirdQuarter), static_cast<long long>(fourthQuarter));
+                static_cast<long long>(*memory[0]), static_cast<long long>(*memory[2]), static_cast<long long>(thirdQuarter),
+                static_cast<long long>(fourthQuarter));
 #ifdef NORVEX_SOAK_CHECKS_MEMORY
     // The allocator takes a megabyte or a few in one step now and then, even late in a run;
     // a leak grows in both quarters. A copy of the text page's document leaked at each

@@ -9,7 +9,7 @@
 // itself look like the leak the soak is looking for.
 class TableTool {
 public:
-    explicit TableTool(QString program) : program_(std::move(program)) {}
+    explicit TableTool(QString program) : program_(std::move(program)) { }
 
     // What the tool prints for these options; throws std::runtime_error if it fails.
     QByteArray Table(const QStringList& options);

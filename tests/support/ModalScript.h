@@ -47,8 +47,7 @@ private:
         if (!modal || !modal->isVisible() || modal == acting)
             return;
         if (steps.empty() || !steps.front().matches(modal)) {
-            unexpected << QString::fromLatin1(modal->metaObject()->className()) + QLatin1Char(' ')
-                    + modal->windowTitle();
+            unexpected << QString::fromLatin1(modal->metaObject()->className()) + QLatin1Char(' ') + modal->windowTitle();
             if (auto* dialog = qobject_cast<QDialog*>(modal))
                 dialog->reject();
             else

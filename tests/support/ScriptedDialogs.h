@@ -11,10 +11,8 @@
 class ScriptedDialogs : public norvex::SaveDialogs {
 public:
     explicit ScriptedDialogs(QString fileName, norvex::OverwriteAnswer overwrite = norvex::OverwriteAnswer::Yes)
-        : fileName(std::move(fileName))
-        , overwrite(overwrite)
-    {
-    }
+        : fileName(std::move(fileName)), overwrite(overwrite)
+    { }
 
     std::optional<QString> AskFileName() override
     {

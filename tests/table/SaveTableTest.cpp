@@ -160,8 +160,8 @@ private slots:
             << QByteArray("0.000 0.250; 1.000 0.120; 2.000 0.075; 3.000 0.057; 4.000 0.035\r\n5.000 0.024\r\n");
         QTest::newRow("edited page") << u"0.000    0.250\n0.43    0.118\n1.5\t0.09"_s
                                      << QByteArray("0.000 0.250; 0.43 0.118; 1.5 0.09\r\n");
-        QTest::newRow("blank lines skipped") << u"\n0.000    0.250\n\n   \n1.000    0.120\n\n"_s
-                                             << QByteArray("0.000 0.250; 1.000 0.120\r\n");
+        QTest::newRow("blank lines skipped")
+            << u"\n0.000    0.250\n\n   \n1.000    0.120\n\n"_s << QByteArray("0.000 0.250; 1.000 0.120\r\n");
     }
 
     void staadBytes()

@@ -93,15 +93,12 @@ private slots:
         QTest::newRow("latin-1 accents") << u"Trés Léger"_s << QByteArray("Tr\xE9s L\xE9ger") << QString();
         QTest::newRow("high block") << u"€ œ Ÿ – ™"_s << QByteArray("\x80 \x9C \x9F \x96 \x99") << QString();
         QTest::newRow("no byte-order mark, nul kept") << QString(QChar(0)) << QByteArray(1, '\0') << QString();
-        QTest::newRow("undefined byte 0x81 as U+0081")
-            << u"ab\u0081"_s << QByteArray() << Refusal(u"\u0081"_s, 0x81, 1);
+        QTest::newRow("undefined byte 0x81 as U+0081") << u"ab\u0081"_s << QByteArray() << Refusal(u"\u0081"_s, 0x81, 1);
         QTest::newRow("C1 control U+009D") << u"\u009D"_s << QByteArray() << Refusal(u"\u009D"_s, 0x9D, 1);
-        QTest::newRow("line number of the first bad character")
-            << u"a\nb\nc∑ d∑"_s << QByteArray() << Refusal(u"∑"_s, 0x2211, 3);
+        QTest::newRow("line number of the first bad character") << u"a\nb\nc∑ d∑"_s << QByteArray() << Refusal(u"∑"_s, 0x2211, 3);
         QTest::newRow("invisible character named by its code point")
             << u"0.000\u200B"_s << QByteArray() << Refusal(u"\u200B"_s, 0x200B, 1);
-        QTest::newRow("character outside the BMP whole")
-            << u"\n\nT 😀"_s << QByteArray() << Refusal(u"😀"_s, 0x1F600, 3);
+        QTest::newRow("character outside the BMP whole") << u"\n\nT 😀"_s << QByteArray() << Refusal(u"😀"_s, 0x1F600, 3);
     }
 
     void fileBytes()
@@ -122,10 +119,10 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("refusal");
 
-        QTest::newRow("pairs") << u"0.000    0.250\n0.010    0.240\n"_s << QByteArray("0.000 0.250; 0.010 0.240\r\n") << QString();
-        QTest::newRow("not a pair")
-            << u"0.1 0.2\nfin\n"_s << QByteArray()
-            << u"La ligne 2 n'est pas une période suivie d'une valeur : « fin »."_s;
+        QTest::newRow("pairs") << u"0.000    0.250\n0.010    0.240\n"_s << QByteArray("0.000 0.250; 0.010 0.240\r\n")
+                               << QString();
+        QTest::newRow("not a pair") << u"0.1 0.2\nfin\n"_s << QByteArray()
+                                    << u"La ligne 2 n'est pas une période suivie d'une valeur : « fin »."_s;
         QTest::newRow("accents outside the pairs still refused as a line")
             << u"0.1 0.2\nTrés\n"_s << QByteArray() << u"La ligne 2 n'est pas une période suivie d'une valeur : « Trés »."_s;
     }

@@ -106,9 +106,10 @@ private slots:
             captions << action->text();
             enabled << action->isEnabled();
         }
-        QCOMPARE(captions, QStringList({u"Annuler le zoom"_s, u"Copier l'image"_s, u"Enregistrer l'image…"_s,
-                                        u"Lire à la période…"_s, QString(), u"Épingler la courbe"_s,
-                                        u"Retirer les courbes épinglées"_s, u"Copier les courbes pour un tableur"_s}));
+        QCOMPARE(
+            captions,
+            QStringList({u"Annuler le zoom"_s, u"Copier l'image"_s, u"Enregistrer l'image…"_s, u"Lire à la période…"_s, QString(),
+                         u"Épingler la courbe"_s, u"Retirer les courbes épinglées"_s, u"Copier les courbes pour un tableur"_s}));
         QCOMPARE(enabled, QList<bool>({zoomed, true, true, true, true, true, false, true}));
         menu->hide();
     }
@@ -165,7 +166,8 @@ private slots:
         // The curve is drawn in blue lines of hundreds of segments; no red marker anywhere.
         QVERIFY(svg.contains("stroke=\"#0000ff\""));
         qsizetype longestLine = 0;
-        for (const QRegularExpressionMatch& line : QRegularExpression(u"<polyline[^>]*points=\"([^\"]*)\""_s).globalMatch(QString::fromUtf8(svg)))
+        for (const QRegularExpressionMatch& line :
+             QRegularExpression(u"<polyline[^>]*points=\"([^\"]*)\""_s).globalMatch(QString::fromUtf8(svg)))
             longestLine = std::max(longestLine, line.captured(1).count(QLatin1Char(',')));
         QVERIFY(longestLine > 300);
         QVERIFY(!svg.contains("#ff0000"));
@@ -181,9 +183,8 @@ private slots:
         QVERIFY(!pdf.contains("/Subtype /Image")); // drawn, not pasted in as a bitmap
         // One page of the chart's size, 72 points per 96 pixels, to the point.
         const QByteArray box = pdf.mid(pdf.indexOf("/MediaBox"), 40);
-        const QList<QByteArray> corners = box.mid(box.indexOf('[') + 1, box.indexOf(']') - box.indexOf('[') - 1)
-                                              .simplified()
-                                              .split(' ');
+        const QList<QByteArray> corners =
+            box.mid(box.indexOf('[') + 1, box.indexOf(']') - box.indexOf('[') - 1).simplified().split(' ');
         QCOMPARE(corners.size(), 4);
         QVERIFY(qAbs(corners[2].toDouble() - chart->size().width() * 0.75) <= 1);
         QVERIFY(qAbs(corners[3].toDouble() - chart->size().height() * 0.75) <= 1);
@@ -284,8 +285,7 @@ private slots:
         QTest::newRow("PNG, bare name") << u"Image PNG (*.png)"_s << u"spectre"_s << u"spectre.png"_s;
         QTest::newRow("SVG, bare name") << u"Image SVG (*.svg)"_s << u"spectre"_s << u"spectre.svg"_s;
         QTest::newRow("PDF, bare name") << u"Document PDF (*.pdf)"_s << u"spectre"_s << u"spectre.pdf"_s;
-        QTest::newRow("PDF, other extension") << u"Document PDF (*.pdf)"_s << u"spectre.zone3"_s
-                                              << u"spectre.zone3.pdf"_s;
+        QTest::newRow("PDF, other extension") << u"Document PDF (*.pdf)"_s << u"spectre.zone3"_s << u"spectre.zone3.pdf"_s;
         QTest::newRow("PNG, typed SVG") << u"Image PNG (*.png)"_s << u"spectre.svg"_s << u"spectre.svg"_s;
     }
     void saveDialogExtension()
@@ -295,8 +295,7 @@ private slots:
         QFETCH(QString, chosen);
         ChartImageDialogs screen(form.get());
         QFileDialog* dialog = screen.SaveImageDialog1;
-        QCOMPARE(dialog->nameFilters(),
-                 QStringList({u"Image PNG (*.png)"_s, u"Image SVG (*.svg)"_s, u"Document PDF (*.pdf)"_s}));
+        QCOMPARE(dialog->nameFilters(), QStringList({u"Image PNG (*.png)"_s, u"Image SVG (*.svg)"_s, u"Document PDF (*.pdf)"_s}));
         QVERIFY(dialog->testOption(QFileDialog::DontUseNativeDialog));
         dialog->setDirectory(folder.path());
         ModalScript script;
@@ -335,14 +334,14 @@ private:
     qreal pixelAt(double period) const
     {
         const QRect area = chart->plotArea();
-        return area.left() + (period - chart->bottomAxis()->range().lower) * area.width() /
-                                 (chart->bottomAxis()->range().upper - chart->bottomAxis()->range().lower);
+        return area.left() +
+            (period - chart->bottomAxis()->range().lower) * area.width() /
+            (chart->bottomAxis()->range().upper - chart->bottomAxis()->range().lower);
     }
     // To 0.5..2 s and the upper part of the curve, where the marker at 1.5 s stays in view.
     void zoom()
     {
-        chart->zoomToPixels(chart->pixelOf({0.5, 0.2}),
-                            chart->pixelOf({2.0, 0.05}));
+        chart->zoomToPixels(chart->pixelOf({0.5, 0.2}), chart->pixelOf({2.0, 0.05}));
         QCoreApplication::sendPostedEvents();
         QVERIFY(chart->isZoomed());
     }

@@ -63,8 +63,8 @@ double InkWeight(const QImage& image, QPoint from, QPoint to, const QColor& ink)
         const QColor c = image.pixelColor(at);
         // On the line from white to the ink, each channel moves by the same share.
         const double share = double(255 - c.red()) / (255 - ink.red());
-        const bool onTheLine = std::abs(c.green() - (255 - share * (255 - ink.green()))) < 3
-            && std::abs(c.blue() - (255 - share * (255 - ink.blue()))) < 3;
+        const bool onTheLine = std::abs(c.green() - (255 - share * (255 - ink.green()))) < 3 &&
+            std::abs(c.blue() - (255 - share * (255 - ink.blue()))) < 3;
         if (onTheLine)
             weight += share;
         if (at == to)
@@ -128,8 +128,9 @@ private slots:
                     ++taken;
                     at += step;
                 }
-                const QString kind = colour == Silver ? QStringLiteral("grid") : colour == Teal ? QStringLiteral("half-step grid")
-                                   : colour == Black  ? QStringLiteral("axis")
+                const QString kind = colour == Silver ? QStringLiteral("grid")
+                    : colour == Teal                  ? QStringLiteral("half-step grid")
+                    : colour == Black                 ? QStringLiteral("axis")
                                                       : QString();
                 if (!kind.isEmpty())
                     widths[kind + (kind == QStringLiteral("axis") ? QString() : direction)] << run;
@@ -182,9 +183,14 @@ private slots:
             for (int x = 0; x < image.width(); ++x) {
                 if (!lineOf(x, y, Silver) && !lineOf(x, y, Teal))
                     continue;
-                QVERIFY2(area.contains(x, y), qPrintable(QStringLiteral("grid at %1, %2 beside %3, %4 to %5, %6")
-                                                             .arg(x).arg(y).arg(area.left()).arg(area.top())
-                                                             .arg(area.right()).arg(area.bottom())));
+                QVERIFY2(area.contains(x, y),
+                         qPrintable(QStringLiteral("grid at %1, %2 beside %3, %4 to %5, %6")
+                                        .arg(x)
+                                        .arg(y)
+                                        .arg(area.left())
+                                        .arg(area.top())
+                                        .arg(area.right())
+                                        .arg(area.bottom())));
                 ++inside;
             }
         QVERIFY(inside > 1000);

@@ -72,8 +72,7 @@ private slots:
         const AxisRange zoomed = RangeOf(chart->bottomAxis());
         QCOMPARE(chart->periodAt(zoomedArea.left()), zoomed.min);
         QCOMPARE(chart->periodAt(zoomedArea.left() + zoomedArea.width()), zoomed.max);
-        QCOMPARE(chart->periodAt(zoomedArea.left() - 10),
-                 zoomed.min - 10 * (zoomed.max - zoomed.min) / zoomedArea.width());
+        QCOMPARE(chart->periodAt(zoomedArea.left() - 10), zoomed.min - 10 * (zoomed.max - zoomed.min) / zoomedArea.width());
     }
 
     void readout_data()
@@ -112,7 +111,8 @@ private slots:
         readout(x);
 
         QCOMPARE(form->Edit2->text(), text);
-        QCOMPARE(PointsOf(Series(*form, "Series2")), QList<QPointF>({{shown, norvex::SpectralOrdinate(shown, norvex::Parameters)}}));
+        QCOMPARE(PointsOf(Series(*form, "Series2")),
+                 QList<QPointF>({{shown, norvex::SpectralOrdinate(shown, norvex::Parameters)}}));
         QCOMPARE(PointsOf(Series(*form, "Series1")), curve);
         QCOMPARE(form->Memo1->toPlainText(), table);
     }
@@ -144,8 +144,8 @@ private slots:
 
         QVERIFY(chart->periodAt(x) < 0);
         QCOMPARE(Series(*form, "Series2")->dataCount(), 0);
-        QCOMPARE(form->Edit2->text(), QStringLiteral(" ( -0.%1 : — )")
-                                          .arg(qRound(-chart->periodAt(x) * 1000), 3, 10, QLatin1Char('0')));
+        QCOMPARE(form->Edit2->text(),
+                 QStringLiteral(" ( -0.%1 : — )").arg(qRound(-chart->periodAt(x) * 1000), 3, 10, QLatin1Char('0')));
         QCOMPARE(chart->leftAxis()->range().lower, curveOnly.min);
         QCOMPARE(chart->leftAxis()->range().upper, curveOnly.max);
     }
@@ -153,12 +153,13 @@ private slots:
     void pointerMoveRunsTheReadout()
     {
         const QPoint position = chart->pixelOf({1.0, 0.1}).toPoint();
-        QMouseEvent move(QEvent::MouseMove, position, form->Chart1->viewport()->mapToGlobal(position), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, position, form->Chart1->viewport()->mapToGlobal(position), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
         QApplication::sendEvent(form->Chart1->viewport(), &move);
 
         const double period = chart->periodAt(position.x());
-        QCOMPARE(PointsOf(Series(*form, "Series2")), QList<QPointF>({{period, norvex::SpectralOrdinate(period, norvex::Parameters)}}));
+        QCOMPARE(PointsOf(Series(*form, "Series2")),
+                 QList<QPointF>({{period, norvex::SpectralOrdinate(period, norvex::Parameters)}}));
         QVERIFY(form->Edit2->text().startsWith(QStringLiteral(" ( 0.9")) ||
                 form->Edit2->text().startsWith(QStringLiteral(" ( 1.0")));
     }
@@ -185,9 +186,8 @@ private slots:
                 QVERIFY2(labels[i].size() <= 6, qPrintable(labels[i]));
                 const double at = axis->coordToPixel(ticks[i]);
                 const QSizeF size = metrics.boundingRect(labels[i]).size();
-                boxes << (axis->orientation() == Qt::Horizontal
-                              ? QRectF(at - size.width() / 2, 0, size.width(), size.height())
-                              : QRectF(0, at - size.height() / 2, size.width(), size.height()));
+                boxes << (axis->orientation() == Qt::Horizontal ? QRectF(at - size.width() / 2, 0, size.width(), size.height())
+                                                                : QRectF(0, at - size.height() / 2, size.width(), size.height()));
             }
             for (int i = 1; i < boxes.size(); ++i)
                 QVERIFY2(!boxes[i].intersects(boxes[i - 1]), qPrintable(labels[i - 1] + u' ' + labels[i]));

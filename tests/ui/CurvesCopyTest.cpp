@@ -72,8 +72,7 @@ private slots:
         QTest::newRow("nothing pinned, 0.01 s") << QList<Choice>{} << Initial << 4 << u"0.01"_s;
         QTest::newRow("one pin, 1 s") << QList<Choice>{Highest} << Lowest << 0 << u"1"_s;
         QTest::newRow("two pins, 0.5 s") << QList<Choice>{Initial, Lowest} << Highest << 1 << u"0.5"_s;
-        QTest::newRow("five pins, 0.05 s") << QList<Choice>{Highest, Lowest, Other, Initial, Last} << Other << 3
-                                           << u"0.05"_s;
+        QTest::newRow("five pins, 0.05 s") << QList<Choice>{Highest, Lowest, Other, Initial, Last} << Other << 3 << u"0.05"_s;
         QTest::newRow("the live curve pinned too, 0.1 s") << QList<Choice>{Other} << Other << 2 << u"0.1"_s;
     }
     void sameBytesAsTheTableTool()

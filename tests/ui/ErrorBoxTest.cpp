@@ -63,15 +63,24 @@ private slots:
     {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("letter") << "Erreur d'écriture dans le flux" << "Erreur d'écriture dans le flux.";
-        QTest::newRow("full stop") << "Fin." << "Fin.";
-        QTest::newRow("accent") << "Déjà vu é" << "Déjà vu é.";
-        QTest::newRow("slash sorts after") << "C:/" << "C:/.";
-        QTest::newRow("digit") << "code 1" << "code 1.";
-        QTest::newRow("dash sorts before") << "moins -" << "moins -";
-        QTest::newRow("exclamation") << "Stop!" << "Stop!";
-        QTest::newRow("blank") << "fin " << "fin ";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("letter") << "Erreur d'écriture dans le flux"
+                                << "Erreur d'écriture dans le flux.";
+        QTest::newRow("full stop") << "Fin."
+                                   << "Fin.";
+        QTest::newRow("accent") << "Déjà vu é"
+                                << "Déjà vu é.";
+        QTest::newRow("slash sorts after") << "C:/"
+                                           << "C:/.";
+        QTest::newRow("digit") << "code 1"
+                               << "code 1.";
+        QTest::newRow("dash sorts before") << "moins -"
+                                           << "moins -";
+        QTest::newRow("exclamation") << "Stop!"
+                                     << "Stop!";
+        QTest::newRow("blank") << "fin "
+                               << "fin ";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void fullStop()
     {

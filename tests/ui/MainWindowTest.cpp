@@ -118,14 +118,15 @@ private slots:
             QWidget* focused = QApplication::focusWidget();
             QVERIFY(focused);
             const QRect shown(focused->mapTo(form.get(), QPoint(0, 0)), focused->size());
-            QVERIFY2(view.contains(shown), qPrintable(QStringLiteral("%1 at %2, %3 outside %4, %5 to %6, %7")
-                                                          .arg(focused->objectName())
-                                                          .arg(shown.left())
-                                                          .arg(shown.top())
-                                                          .arg(view.left())
-                                                          .arg(view.top())
-                                                          .arg(view.right())
-                                                          .arg(view.bottom())));
+            QVERIFY2(view.contains(shown),
+                     qPrintable(QStringLiteral("%1 at %2, %3 outside %4, %5 to %6, %7")
+                                    .arg(focused->objectName())
+                                    .arg(shown.left())
+                                    .arg(shown.top())
+                                    .arg(view.left())
+                                    .arg(view.top())
+                                    .arg(view.right())
+                                    .arg(view.bottom())));
             siteReached = siteReached || form->RadioGroup3->isAncestorOf(focused);
             infillReached = infillReached || focused == form->ComboBox3;
             QTest::keyClick(form->windowHandle(), Qt::Key_Tab);
@@ -139,16 +140,13 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("geometry");
         const QList<std::pair<const char*, QRect>> table = {
-            {"RadioGroup1", {4, 305, 177, 47}},  {"RadioGroup2", {184, 305, 172, 48}},
-            {"Panel1", {5, 362, 351, 67}},       {"Label3", {7, 11, 117, 15}},
-            {"ComboBox2", {126, 7, 219, 23}},    {"Label2", {8, 40, 113, 15}},
-            {"ComboBox1", {127, 37, 50, 23}},    {"Label4", {192, 40, 73, 15}},
-            {"ComboBox3", {272, 36, 73, 23}},    {"RadioGroup3", {5, 433, 351, 71}},
-            {"PageControl1", {8, 8, 345, 289}},  {"Chart1", {2, 2, 330, 225}},
-            {"Edit2", {120, 236, 89, 23}},       {"Memo1", {4, 8, 205, 241}},
-            {"Panel2", {216, 8, 113, 241}},      {"Label1", {10, 11, 55, 15}},
-            {"ComboBox4", {66, 7, 49, 22}},      {"RadioButton1", {9, 35, 57, 17}},
-            {"RadioButton2", {8, 56, 73, 17}},   {"Button1", {9, 208, 99, 25}},
+            {"RadioGroup1", {4, 305, 177, 47}}, {"RadioGroup2", {184, 305, 172, 48}}, {"Panel1", {5, 362, 351, 67}},
+            {"Label3", {7, 11, 117, 15}},       {"ComboBox2", {126, 7, 219, 23}},     {"Label2", {8, 40, 113, 15}},
+            {"ComboBox1", {127, 37, 50, 23}},   {"Label4", {192, 40, 73, 15}},        {"ComboBox3", {272, 36, 73, 23}},
+            {"RadioGroup3", {5, 433, 351, 71}}, {"PageControl1", {8, 8, 345, 289}},   {"Chart1", {2, 2, 330, 225}},
+            {"Edit2", {120, 236, 89, 23}},      {"Memo1", {4, 8, 205, 241}},          {"Panel2", {216, 8, 113, 241}},
+            {"Label1", {10, 11, 55, 15}},       {"ComboBox4", {66, 7, 49, 22}},       {"RadioButton1", {9, 35, 57, 17}},
+            {"RadioButton2", {8, 56, 73, 17}},  {"Button1", {9, 208, 99, 25}},
         };
         for (const auto& [name, geometry] : table)
             QTest::newRow(name) << QString::fromLatin1(name) << geometry;
@@ -184,8 +182,8 @@ private slots:
         QCOMPARE(GroupItems(form->RadioGroup2), QStringList({"1A", "1B", "2", "3"}));
         QCOMPARE(form->RadioGroup2->itemIndex(), 1);
         QCOMPARE(form->RadioGroup3->title(), QStringLiteral("Site :"));
-        QCOMPARE(GroupItems(form->RadioGroup3), QStringList({"S1: Site Rocheux", "S2: Site Ferme", "S3: Site Meuble",
-                                                              "S4: Site Trés Meuble"}));
+        QCOMPARE(GroupItems(form->RadioGroup3),
+                 QStringList({"S1: Site Rocheux", "S2: Site Ferme", "S3: Site Meuble", "S4: Site Trés Meuble"}));
         QCOMPARE(form->RadioGroup3->itemIndex(), 2);
 
         QCOMPARE(form->Label3->text(), QStringLiteral("Coeff. comportement :"));
@@ -197,8 +195,7 @@ private slots:
         QCOMPARE(form->ComboBox2->itemText(1), QStringLiteral("Portiques  Autostables avec remplissage en maçonnerie rigide"));
         QCOMPARE(form->ComboBox2->itemText(20), QStringLiteral("Système comportant des transparences (étages souples)"));
         QCOMPARE(form->ComboBox2->currentIndex(), 1);
-        QCOMPARE(ComboItems(form->ComboBox1),
-                 QStringList({"1.00", "1.05", "1.10", "1.15", "1.20", "1.25", "1.30", "1.35"}));
+        QCOMPARE(ComboItems(form->ComboBox1), QStringList({"1.00", "1.05", "1.10", "1.15", "1.20", "1.25", "1.30", "1.35"}));
         QCOMPARE(form->ComboBox1->currentText(), QStringLiteral("1.20"));
         QCOMPARE(ComboItems(form->ComboBox3), QStringList({"Léger", "Dense"}));
         QCOMPARE(form->ComboBox3->currentText(), QStringLiteral("Dense"));
@@ -222,9 +219,9 @@ private slots:
 
     void tabOrder()
     {
-        const QStringList expected = {"RadioGroup1", "RadioGroup2", "ComboBox1", "ComboBox2", "ComboBox3",
-                                      "RadioGroup3", "PageControl1", "Chart1", "Edit2", "Memo1",
-                                      "ComboBox4", "RadioButton1", "RadioButton2", "Button1"};
+        const QStringList expected = {"RadioGroup1", "RadioGroup2",  "ComboBox1",    "ComboBox2", "ComboBox3",
+                                      "RadioGroup3", "PageControl1", "Chart1",       "Edit2",     "Memo1",
+                                      "ComboBox4",   "RadioButton1", "RadioButton2", "Button1"};
         // Each widget that takes focus by Tab, named after its nearest listed ancestor. Of a set
         // of radio buttons only the checked one is a tab stop, but all stand in the chain.
         QStringList order;
@@ -252,8 +249,7 @@ private slots:
         QCOMPARE(bar[1]->text(), QStringLiteral("Aide"));
         const QList<QAction*> file = form->Fichier1->actions();
         // The note's entries come after "Enregistrer", before the separator; "Quitter" stays last.
-        QCOMPARE(file, QList<QAction*>({form->Enregistrer1, form->Notedecalcul1, form->Imprimer1, form->N1,
-                                        form->Quitter1}));
+        QCOMPARE(file, QList<QAction*>({form->Enregistrer1, form->Notedecalcul1, form->Imprimer1, form->N1, form->Quitter1}));
         QCOMPARE(form->Enregistrer1->text(), QStringLiteral("Enregistrer"));
         QCOMPARE(form->Notedecalcul1->text(), QStringLiteral("Note de calcul (PDF)…"));
         QCOMPARE(form->Imprimer1->text(), QStringLiteral("Imprimer…"));
@@ -302,18 +298,18 @@ private slots:
         const auto choose = [](QComboBox* TForm1::*list, int index) {
             return Action([=](TForm1& form) { (form.*list)->setCurrentIndex(index); });
         };
-        QTest::newRow("zone III") << click(&TForm1::RadioGroup1, 3) << 3 << 1 << 2 << 1 << "1.20" << "0.01" << 501
-                                  << "0.000    0.380";
-        QTest::newRow("group 1A") << click(&TForm1::RadioGroup2, 0) << 1 << 0 << 2 << 1 << "1.20" << "0.01" << 501
-                                  << "0.000    0.310";
-        QTest::newRow("site S4") << click(&TForm1::RadioGroup3, 3) << 1 << 1 << 3 << 1 << "1.20" << "0.01" << 501
-                                 << "0.000    0.250";
-        QTest::newRow("system 8") << choose(&TForm1::ComboBox2, 8) << 1 << 1 << 2 << 8 << "1.20" << "0.01" << 501
-                                  << "0.000    0.250";
-        QTest::newRow("Q 1.35") << choose(&TForm1::ComboBox1, 7) << 1 << 1 << 2 << 1 << "1.35" << "0.01" << 501
-                                << "0.000    0.250";
-        QTest::newRow("infill Léger") << choose(&TForm1::ComboBox3, 0) << 1 << 1 << 2 << 1 << "1.20" << "0.01"
-                                      << 501 << "0.000    0.250";
+        QTest::newRow("zone III") << click(&TForm1::RadioGroup1, 3) << 3 << 1 << 2 << 1 << "1.20"
+                                  << "0.01" << 501 << "0.000    0.380";
+        QTest::newRow("group 1A") << click(&TForm1::RadioGroup2, 0) << 1 << 0 << 2 << 1 << "1.20"
+                                  << "0.01" << 501 << "0.000    0.310";
+        QTest::newRow("site S4") << click(&TForm1::RadioGroup3, 3) << 1 << 1 << 3 << 1 << "1.20"
+                                 << "0.01" << 501 << "0.000    0.250";
+        QTest::newRow("system 8") << choose(&TForm1::ComboBox2, 8) << 1 << 1 << 2 << 8 << "1.20"
+                                  << "0.01" << 501 << "0.000    0.250";
+        QTest::newRow("Q 1.35") << choose(&TForm1::ComboBox1, 7) << 1 << 1 << 2 << 1 << "1.35"
+                                << "0.01" << 501 << "0.000    0.250";
+        QTest::newRow("infill Léger") << choose(&TForm1::ComboBox3, 0) << 1 << 1 << 2 << 1 << "1.20"
+                                      << "0.01" << 501 << "0.000    0.250";
         const QList<std::pair<const char*, int>> steps = {{"1", 6}, {"0.5", 11}, {"0.1", 51}, {"0.05", 101}};
         for (int i = 0; i < steps.size(); ++i)
             QTest::addRow("step %s", steps[i].first) << choose(&TForm1::ComboBox4, i) << 1 << 1 << 2 << 1 << "1.20"
@@ -322,7 +318,8 @@ private slots:
         QTest::newRow("step 0.01") << Action([](TForm1& form) {
             form.ComboBox4->setCurrentIndex(0);
             form.ComboBox4->setCurrentIndex(4);
-        }) << 1 << 1 << 2 << 1 << "1.20" << "0.01" << 501 << "0.000    0.250";
+        }) << 1 << 1 << 2 << 1 << "1.20"
+                                   << "0.01" << 501 << "0.000    0.250";
     }
     void selectorRecomputes()
     {
@@ -394,16 +391,36 @@ private slots:
         const qreal scale = image.devicePixelRatio();
         const auto blank = [&image](int x, int y) { return image.pixelColor(x, y) == Qt::white; };
         int left = 0;
-        while (left < image.width() && [&] { for (int y = 0; y < image.height(); ++y) if (!blank(left, y)) return false; return true; }())
+        while (left < image.width() && [&] {
+            for (int y = 0; y < image.height(); ++y)
+                if (!blank(left, y))
+                    return false;
+            return true;
+        }())
             ++left;
         int right = image.width() - 1;
-        while (right > 0 && [&] { for (int y = 0; y < image.height(); ++y) if (!blank(right, y)) return false; return true; }())
+        while (right > 0 && [&] {
+            for (int y = 0; y < image.height(); ++y)
+                if (!blank(right, y))
+                    return false;
+            return true;
+        }())
             --right;
         int top = 0;
-        while (top < image.height() && [&] { for (int x = 0; x < image.width(); ++x) if (!blank(x, top)) return false; return true; }())
+        while (top < image.height() && [&] {
+            for (int x = 0; x < image.width(); ++x)
+                if (!blank(x, top))
+                    return false;
+            return true;
+        }())
             ++top;
         int bottom = image.height() - 1;
-        while (bottom > 0 && [&] { for (int x = 0; x < image.width(); ++x) if (!blank(x, bottom)) return false; return true; }())
+        while (bottom > 0 && [&] {
+            for (int x = 0; x < image.width(); ++x)
+                if (!blank(x, bottom))
+                    return false;
+            return true;
+        }())
             --bottom;
         const QMarginsF margins(left / scale, top / scale, (image.width() - 1 - right) / scale,
                                 (image.height() - 1 - bottom) / scale);

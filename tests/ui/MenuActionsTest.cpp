@@ -60,7 +60,9 @@ private slots:
         form.Memo1->setPlainText(u"édité\n"_s);
         QTest::mouseClick(form.Button1, Qt::LeftButton);
         QCOMPARE(dialogs->calls, QStringList({u"AskFileName"_s, u"AskFileName"_s, u"ConfirmOverwrite "_s + path}));
-        QCOMPARE(ReadBytes(path), QByteArray("\xe9" "dit\xe9\r\n"));
+        QCOMPARE(ReadBytes(path),
+                 QByteArray("\xe9"
+                            "dit\xe9\r\n"));
     }
 
     void aboutShowsTheSameContentEachTime()

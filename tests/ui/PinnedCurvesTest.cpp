@@ -80,7 +80,7 @@ bool TextInk(QColor c)
 bool Near(QColor a, QColor b, int tolerance)
 {
     return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
-           std::abs(a.blue() - b.blue()) <= tolerance;
+        std::abs(a.blue() - b.blue()) <= tolerance;
 }
 
 } // namespace
@@ -257,8 +257,7 @@ private slots:
         // The live curve is drawn over the pins: its own pinned copy does not show.
         const QColor under = colours.constFirst();
         for (double period : {0.3, 1.0, 1.5}) {
-            const QRect column(qRound(chart->pixelOf({period, 0}).x()), chart->plotArea().top(), 1,
-                               chart->plotArea().height());
+            const QRect column(qRound(chart->pixelOf({period, 0}).x()), chart->plotArea().top(), 1, chart->plotArea().height());
             QVERIFY(CountPixels(pinned, column, [](QColor c) { return c == QColor(0, 0, 255); }) > 0);
             QCOMPARE(CountPixels(pinned, column, [under](QColor c) { return c == under; }), 0);
         }

@@ -42,8 +42,7 @@ SeenBox Look(QMessageBox* box)
     QAbstractButton* ok = box->button(QMessageBox::Ok);
     const QRect okArea(ok->mapToGlobal(QPoint(0, 0)), ok->size());
     // Without the break hints the box puts into long words.
-    return {box->text().remove(QChar(0x200B)), screen.contains(box->frameGeometry()),
-            ok->isVisible() && screen.contains(okArea)};
+    return {box->text().remove(QChar(0x200B)), screen.contains(box->frameGeometry()), ok->isVisible() && screen.contains(okArea)};
 }
 
 // The quote between « and » of a message.
@@ -57,7 +56,7 @@ QString QuoteOf(const QString& message)
 // The table's saves, with the window's own error box.
 class ErrorBoxDialogs : public ScriptedDialogs {
 public:
-    ErrorBoxDialogs(QWidget* window, const QString& fileName) : ScriptedDialogs(fileName), window(window) {}
+    ErrorBoxDialogs(QWidget* window, const QString& fileName) : ScriptedDialogs(fileName), window(window) { }
     void ShowError(const QString& message) override
     {
         ScriptedDialogs::ShowError(message);

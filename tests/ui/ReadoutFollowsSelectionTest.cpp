@@ -74,9 +74,9 @@ private slots:
             return Change([=](TForm1& form) { (form.*list)->setCurrentIndex(index); });
         };
         const QList<std::pair<const char*, Change>> changes = {
-            {"zone III", click(&TForm1::RadioGroup1, 3)},  {"group 1A", click(&TForm1::RadioGroup2, 0)},
-            {"site S1", click(&TForm1::RadioGroup3, 0)},   {"system 16", choose(&TForm1::ComboBox2, 16)},
-            {"Q 1.00", choose(&TForm1::ComboBox1, 0)},     {"infill Léger", choose(&TForm1::ComboBox3, 0)},
+            {"zone III", click(&TForm1::RadioGroup1, 3)}, {"group 1A", click(&TForm1::RadioGroup2, 0)},
+            {"site S1", click(&TForm1::RadioGroup3, 0)},  {"system 16", choose(&TForm1::ComboBox2, 16)},
+            {"Q 1.00", choose(&TForm1::ComboBox1, 0)},    {"infill Léger", choose(&TForm1::ComboBox3, 0)},
             {"step 0.1", choose(&TForm1::ComboBox4, 2)},
         };
         const QList<std::pair<const char*, Source>> sources = {
@@ -128,9 +128,7 @@ private:
     void readOut(Source source)
     {
         switch (source) {
-        case Source::Typed:
-            readTyped(QStringLiteral("1,37"));
-            break;
+        case Source::Typed: readTyped(QStringLiteral("1,37")); break;
         case Source::Key:
             form->Chart1->setFocus(Qt::TabFocusReason);
             QVERIFY(form->Chart1->hasFocus());
@@ -168,7 +166,10 @@ private:
         const QPointF centre = sum / count;
         QVERIFY2(qAbs(centre.x() - expected.x()) <= 2 * ratio && qAbs(centre.y() - expected.y()) <= 2 * ratio,
                  qPrintable(QStringLiteral("marker at (%1, %2), curve at (%3, %4)")
-                                .arg(centre.x()).arg(centre.y()).arg(expected.x()).arg(expected.y())));
+                                .arg(centre.x())
+                                .arg(centre.y())
+                                .arg(expected.x())
+                                .arg(expected.y())));
     }
 
     void readTyped(const QString& text)

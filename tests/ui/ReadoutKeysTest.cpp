@@ -85,12 +85,9 @@ private slots:
         QTest::newRow("end") << true << 0.43 << int(Qt::Key_End) << 1 << 5.0 << " ( 5.000 : 0.024 )";
         QTest::newRow("right at the end stays") << true << 5.0 << int(Qt::Key_Right) << 1 << 5.0 << " ( 5.000 : 0.024 )";
         QTest::newRow("left from beyond the axis") << true << 5.6 << int(Qt::Key_Left) << 1 << 5.0 << " ( 5.000 : 0.024 )";
-        QTest::newRow("right from left of the axis") << true << -0.12 << int(Qt::Key_Right) << 1 << 0.0
-                                                     << " ( 0.000 : 0.250 )";
-        QTest::newRow("right from a read 0.448") << true << 0.448 << int(Qt::Key_Right) << 1 << 0.45
-                                                 << " ( 0.450 : 0.190 )";
-        QTest::newRow("left from a read 0.448") << true << 0.448 << int(Qt::Key_Left) << 1 << 0.44
-                                                << " ( 0.440 : 0.190 )";
+        QTest::newRow("right from left of the axis") << true << -0.12 << int(Qt::Key_Right) << 1 << 0.0 << " ( 0.000 : 0.250 )";
+        QTest::newRow("right from a read 0.448") << true << 0.448 << int(Qt::Key_Right) << 1 << 0.45 << " ( 0.450 : 0.190 )";
+        QTest::newRow("left from a read 0.448") << true << 0.448 << int(Qt::Key_Left) << 1 << 0.44 << " ( 0.440 : 0.190 )";
     }
     // From no readout yet, or from one at `from`.
     void keys()
@@ -142,8 +139,8 @@ private slots:
     {
         const double x = fractionalPixelAt(0.4372);
         QMouseEvent move(QEvent::MouseMove, QPointF(x, chart->plotArea().center().y()),
-                         form->Chart1->viewport()->mapToGlobal(QPointF(x, chart->plotArea().center().y())),
-                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+                         form->Chart1->viewport()->mapToGlobal(QPointF(x, chart->plotArea().center().y())), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(form->Chart1->viewport(), &move);
         QVERIFY2(std::abs(periodShown() - 0.4372) < 1e-9, qPrintable(QString::number(periodShown(), 'g', 17)));
         press(Qt::Key_Right, 1);
@@ -220,12 +217,18 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
         const QString notANumber = QStringLiteral(" » n'est pas une période : tapez un nombre de secondes, par exemple 0,43.");
-        QTest::newRow("word") << "abc" << "« abc" + notANumber;
-        QTest::newRow("exponent") << "1e1" << "« 1e1" + notANumber;
-        QTest::newRow("blank inside") << "0, 43" << "« 0, 43" + notANumber;
-        QTest::newRow("negative") << "-1" << "La période doit être comprise entre 0 et 10 s : -1 ne l'est pas.";
-        QTest::newRow("above 10") << "11" << "La période doit être comprise entre 0 et 10 s : 11 ne l'est pas.";
-        QTest::newRow("empty") << "" << "Tapez une période en secondes, par exemple 0,43.";
+        QTest::newRow("word") << "abc"
+                              << "« abc" + notANumber;
+        QTest::newRow("exponent") << "1e1"
+                                  << "« 1e1" + notANumber;
+        QTest::newRow("blank inside") << "0, 43"
+                                      << "« 0, 43" + notANumber;
+        QTest::newRow("negative") << "-1"
+                                  << "La période doit être comprise entre 0 et 10 s : -1 ne l'est pas.";
+        QTest::newRow("above 10") << "11"
+                                  << "La période doit être comprise entre 0 et 10 s : 11 ne l'est pas.";
+        QTest::newRow("empty") << ""
+                               << "Tapez une période en secondes, par exemple 0,43.";
         // Numbers no double holds, which once ended the program; quoted by their first 60
         // characters.
         const QString huge = u'1' + QString(400, u'0');

@@ -44,10 +44,8 @@ QFileDialog* CreateSaveImageDialog1(QWidget* parent)
 } // namespace
 
 ChartImageDialogs::ChartImageDialogs(QWidget* window)
-    : FileSaveDialogs(window, CreateSaveImageDialog1)
-    , SaveImageDialog1(Dialog())
-{
-}
+    : FileSaveDialogs(window, CreateSaveImageDialog1), SaveImageDialog1(Dialog())
+{ }
 
 QString ChartImageDialogs::ChosenName(const QString& selected)
 {

@@ -133,12 +133,9 @@ QImage ChartImage(SpectrumChart& chart)
 QByteArray ChartPicture(SpectrumChart& chart, ImageFormat format)
 {
     switch (format) {
-    case ImageFormat::Png:
-        return PngBytes(chart);
-    case ImageFormat::Svg:
-        return SvgBytes(chart);
-    case ImageFormat::Pdf:
-        return PdfBytes(chart);
+    case ImageFormat::Png: return PngBytes(chart);
+    case ImageFormat::Svg: return SvgBytes(chart);
+    case ImageFormat::Pdf: return PdfBytes(chart);
     }
     return {};
 }

@@ -5,7 +5,8 @@
 
 namespace norvex {
 
-RoundTicker::RoundTicker(int labels) : labels_(labels) {}
+RoundTicker::RoundTicker(int labels) : labels_(labels)
+{ }
 
 double RoundTicker::getTickStep(const QCPRange& range)
 {
@@ -19,7 +20,10 @@ double RoundTicker::getTickStep(const QCPRange& range)
     return step;
 }
 
-int RoundTicker::getSubTickCount(double) { return 1; }
+int RoundTicker::getSubTickCount(double)
+{
+    return 1;
+}
 
 QString RoundTicker::getTickLabel(double tick, const QLocale&, QChar, int)
 {

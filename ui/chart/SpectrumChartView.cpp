@@ -67,11 +67,9 @@ void PaintSunkenBevel(QPainter& painter, const QRect& panel, const QPalette& pal
 } // namespace
 
 SpectrumChartView::SpectrumChartView(QWidget* parent)
-    : QWidget(parent)
-    , chart_(new SpectrumChart(this))
-    , rubberBand_(new QRubberBand(QRubberBand::Rectangle, chart_))
-    , contextMenu_(new QMenu(this))
-    , undoZoomAction_(contextMenu_->addAction(QStringLiteral("Annuler le zoom"), chart_, &SpectrumChart::undoZoom))
+    : QWidget(parent), chart_(new SpectrumChart(this)), rubberBand_(new QRubberBand(QRubberBand::Rectangle, chart_)),
+      contextMenu_(new QMenu(this)),
+      undoZoomAction_(contextMenu_->addAction(QStringLiteral("Annuler le zoom"), chart_, &SpectrumChart::undoZoom))
 {
     setFocusPolicy(Qt::StrongFocus);
     auto* layout = new QHBoxLayout(this);
@@ -94,10 +92,9 @@ SpectrumChartView::SpectrumChartView(QWidget* parent)
 
     contextMenu_->addSeparator();
     pinAction_ = contextMenu_->addAction(QStringLiteral("Épingler la courbe"), this, &SpectrumChartView::pinCurveRequested);
-    removePinsAction_ = contextMenu_->addAction(QStringLiteral("Retirer les courbes épinglées"), chart_,
-                                                &SpectrumChart::removePinnedCurves);
-    contextMenu_->addAction(QStringLiteral("Copier les courbes pour un tableur"), this,
-                            &SpectrumChartView::curvesCopyRequested)
+    removePinsAction_ =
+        contextMenu_->addAction(QStringLiteral("Retirer les courbes épinglées"), chart_, &SpectrumChart::removePinnedCurves);
+    contextMenu_->addAction(QStringLiteral("Copier les courbes pour un tableur"), this, &SpectrumChartView::curvesCopyRequested)
         ->setObjectName(QStringLiteral("Copierlescourbes1"));
     connect(chart_, &SpectrumChart::pinnedCurvesChanged, this, &SpectrumChartView::updatePinEntries);
     updatePinEntries();

@@ -14,8 +14,8 @@ namespace norvex {
 struct CalculationNote {
     TitleBlock titleBlock;
     NoteSelection selection;
-    SpectrumParameters parameters; // as ReadParameters left them for that selection
-    std::optional<double> readoutPeriod; // the period last read out on the chart, if any
+    SpectrumParameters parameters;        // as ReadParameters left them for that selection
+    std::optional<double> readoutPeriod;  // the period last read out on the chart, if any
     std::vector<LabelledSpectrum> curves; // the chart's: the live one, then the pinned ones
 };
 

@@ -54,14 +54,23 @@ QFont Sized(QFont font, qreal points, bool bold = false)
 }
 
 // Text in the window's serif, headings in the dialogs' sans serif.
-QFont BodyFont(qreal points = 10) { return Sized(WindowFont(), points); }
-QFont HeadingFont(qreal points, bool bold = true) { return Sized(DialogFont(), points, bold); }
-QFont TableLineFont() { return Sized(TableFont(), 9); }
+QFont BodyFont(qreal points = 10)
+{
+    return Sized(WindowFont(), points);
+}
+QFont HeadingFont(qreal points, bool bold = true)
+{
+    return Sized(DialogFont(), points, bold);
+}
+QFont TableLineFont()
+{
+    return Sized(TableFont(), 9);
+}
 
 // Writes the page from top to bottom; `y` is the baseline of the next line.
 class PageWriter {
 public:
-    explicit PageWriter(QPainter& painter) : painter(painter) {}
+    explicit PageWriter(QPainter& painter) : painter(painter) { }
 
     qreal width(const QString& text, const QFont& font) const
     {
@@ -72,10 +81,7 @@ public:
         painter.setFont(font);
         painter.drawText(QPointF(x, y), text);
     }
-    void rightText(const QString& text, const QFont& font)
-    {
-        this->text(Margin + ContentWidth - width(text, font), text, font);
-    }
+    void rightText(const QString& text, const QFont& font) { this->text(Margin + ContentWidth - width(text, font), text, font); }
     // A formula whose "^{...}" parts are raised exponents.
     void formula(qreal x, const QString& formula, const QFont& font)
     {
@@ -134,8 +140,8 @@ void WriteHeader(PageWriter& page)
 void WriteTitleBlock(PageWriter& page, const TitleBlock& block)
 {
     page.advance(TitleBlockFirstBaseline);
-    const qreal last = DrawTitleBlock(page.painter, QRectF(Margin, page.baseline(), ContentWidth, 0), block,
-                                      BodyFont(), TitleBlockRowSpacing);
+    const qreal last =
+        DrawTitleBlock(page.painter, QRectF(Margin, page.baseline(), ContentWidth, 0), block, BodyFont(), TitleBlockRowSpacing);
     page.advance(last - page.baseline() + 22);
     page.rule(2);
 }

@@ -18,10 +18,8 @@ QFileDialog* CreateSaveNoteDialog1(QWidget* parent)
 
 } // namespace
 
-NoteSaveDialogs::NoteSaveDialogs(QWidget* window)
-    : FileSaveDialogs(window, CreateSaveNoteDialog1)
-{
-}
+NoteSaveDialogs::NoteSaveDialogs(QWidget* window) : FileSaveDialogs(window, CreateSaveNoteDialog1)
+{ }
 
 QString NoteSaveDialogs::ChosenName(const QString& selected)
 {

@@ -17,8 +17,9 @@ constexpr int FieldWidth = 260;
 } // namespace
 
 TitleBlockDialog::TitleBlockDialog(QWidget* parent, const TitleBlock& block)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint)
+    : QDialog(parent,
+              Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                  Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("TitleBlockDialog"));
     setWindowTitle(QStringLiteral("Cartouche de la note"));

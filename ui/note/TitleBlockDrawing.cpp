@@ -25,14 +25,13 @@ qreal DrawTitleBlock(QPainter& painter, const QRectF& area, const TitleBlock& bl
 {
     const QFontMetricsF metrics(font, painter.device());
     const qreal leftWidth = area.width() * LeftColumnShare;
-    const qreal columns[2][2] = {{area.left(), area.left() + leftWidth - ColumnGap},
-                                 {area.left() + leftWidth, area.right()}};
+    const qreal columns[2][2] = {{area.left(), area.left() + leftWidth - ColumnGap}, {area.left() + leftWidth, area.right()}};
     // The labels of a column end at one place, so that the typed texts line up.
     qreal labelWidths[2] = {0, 0};
     for (const auto& row : Layout) {
         for (int column = 0; column < 2; ++column)
-            labelWidths[column] = std::max(labelWidths[column],
-                                           metrics.horizontalAdvance(FromUtf8(TitleBlockLabels[row[column]]) + QStringLiteral(" :")));
+            labelWidths[column] = std::max(
+                labelWidths[column], metrics.horizontalAdvance(FromUtf8(TitleBlockLabels[row[column]]) + QStringLiteral(" :")));
     }
     painter.setFont(font);
     qreal baseline = area.top();

@@ -13,7 +13,6 @@ namespace norvex {
 // above "Établi par" and "Date": each label, then what was typed on a rule drawn for a
 // pen, cut with "…" where it does not fit. `area.top()` is the first row's baseline;
 // gives the last row's baseline.
-qreal DrawTitleBlock(QPainter& painter, const QRectF& area, const TitleBlock& block, const QFont& font,
-                     qreal rowSpacing);
+qreal DrawTitleBlock(QPainter& painter, const QRectF& area, const TitleBlock& block, const QFont& font, qreal rowSpacing);
 
 } // namespace norvex

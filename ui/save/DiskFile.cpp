@@ -25,8 +25,7 @@ namespace {
 int OpenDescriptor(const QString& path, int flags, bool ownerOnly)
 {
     Q_UNUSED(ownerOnly) // the temporary folder is the user's own
-    return ::_wopen(reinterpret_cast<const wchar_t*>(path.utf16()), flags | _O_BINARY | _O_NOINHERIT,
-                    _S_IREAD | _S_IWRITE);
+    return ::_wopen(reinterpret_cast<const wchar_t*>(path.utf16()), flags | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
 }
 
 int TruncateToEmpty(int descriptor)
@@ -42,7 +41,7 @@ int SyncToDisk(int descriptor)
 
 unsigned long LinkCount(int descriptor)
 {
-    BY_HANDLE_FILE_INFORMATION information {};
+    BY_HANDLE_FILE_INFORMATION information{};
     const auto handle = reinterpret_cast<HANDLE>(::_get_osfhandle(descriptor));
     return ::GetFileInformationByHandle(handle, &information) ? information.nNumberOfLinks : 0;
 }
@@ -50,8 +49,7 @@ unsigned long LinkCount(int descriptor)
 int OpenDescriptor(const QString& path, int flags, bool ownerOnly)
 {
     // O_NONBLOCK: a FIFO put at the name meanwhile must not stop the program.
-    const int descriptor = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC | O_NONBLOCK,
-                                  ownerOnly ? 0600 : 0666);
+    const int descriptor = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC | O_NONBLOCK, ownerOnly ? 0600 : 0666);
     if (descriptor >= 0)
         ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
     return descriptor;
@@ -69,7 +67,7 @@ int SyncToDisk(int descriptor)
 
 unsigned long LinkCount(int descriptor)
 {
-    struct stat status {};
+    struct stat status { };
     return ::fstat(descriptor, &status) == 0 ? static_cast<unsigned long>(status.st_nlink) : 0;
 }
 
@@ -108,7 +106,7 @@ SystemError ReadExtendedAttributes(int descriptor, Attributes& attributes)
 
 SystemError CopyAccess(int from, int to)
 {
-    struct stat status {};
+    struct stat status { };
     Attributes wanted;
     Attributes had;
     if (::fstat(from, &status) != 0)
@@ -126,7 +124,7 @@ SystemError CopyAccess(int from, int to)
     // After the access list: setting a list rewrites the group bits of the mode.
     if (::fchmod(to, status.st_mode & 07777) != 0)
         return SystemError::Last();
-    struct stat copied {};
+    struct stat copied { };
     Attributes now;
     if (::fstat(to, &copied) != 0)
         return SystemError::Last();
@@ -140,13 +138,10 @@ SystemError CopyAccess(int from, int to)
 int OpenFlags(DiskFile::Mode mode)
 {
     switch (mode) {
-    case DiskFile::Mode::Read:
-        return O_RDONLY;
-    case DiskFile::Mode::ReadWrite:
-        return O_RDWR;
+    case DiskFile::Mode::Read: return O_RDONLY;
+    case DiskFile::Mode::ReadWrite: return O_RDWR;
     case DiskFile::Mode::CreateNew:
-    case DiskFile::Mode::CreatePrivate:
-        return O_RDWR | O_CREAT | O_EXCL;
+    case DiskFile::Mode::CreatePrivate: return O_RDWR | O_CREAT | O_EXCL;
     }
     return O_RDONLY;
 }
@@ -203,7 +198,7 @@ SystemError DiskFile::Rewrite(const QByteArray& bytes)
 
 DiskFile::Identity DiskFile::Identify() const
 {
-    struct stat status {};
+    struct stat status { };
     if (::fstat(descriptor, &status) != 0)
         return {};
     return {LinkCount(descriptor), static_cast<unsigned>(status.st_uid), static_cast<unsigned>(status.st_gid),

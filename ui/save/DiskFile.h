@@ -13,8 +13,8 @@ class DiskFile {
 public:
     enum class Mode {
         Read,
-        ReadWrite, // an existing file, left as it is until written
-        CreateNew, // fails when the name exists
+        ReadWrite,     // an existing file, left as it is until written
+        CreateNew,     // fails when the name exists
         CreatePrivate, // the same, readable by its owner only
     };
 

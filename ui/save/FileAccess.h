@@ -12,8 +12,8 @@ struct WriteAccess {
     enum class Verdict {
         Allowed,
         ReadOnlyFile, // marked read-only: by its owner for everyone, or only its owner saves here
-        Unreadable, // may be written but not read: its old bytes could be neither checked nor kept
-        Refused, // someone else's file, or the system's refusal in `error`
+        Unreadable,   // may be written but not read: its old bytes could be neither checked nor kept
+        Refused,      // someone else's file, or the system's refusal in `error`
     };
     Verdict verdict = Verdict::Allowed;
     SystemError error;

@@ -10,11 +10,9 @@
 namespace norvex {
 
 FileSaveDialogs::FileSaveDialogs(QWidget* window, DialogFactory createDialog, ErrorBox showError)
-    : window(window)
-    , createDialog(createDialog)
-    , showError(showError ? std::move(showError) : [window](const QString& message) { norvex::ShowError(window, message); })
-{
-}
+    : window(window), createDialog(createDialog),
+      showError(showError ? std::move(showError) : [window](const QString& message) { norvex::ShowError(window, message); })
+{ }
 
 QFileDialog* FileSaveDialogs::Dialog()
 {

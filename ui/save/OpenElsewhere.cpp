@@ -29,8 +29,8 @@ bool WriteLockedByAnother(unsigned long long device, unsigned long long inode)
     if (!locks.open(QIODevice::ReadOnly))
         return false;
     const QByteArray self = QByteArray::number(::getpid());
-    const QByteArray file = QByteArray::number(major(device), 16).rightJustified(2, '0') + ':'
-        + QByteArray::number(minor(device), 16).rightJustified(2, '0') + ':' + QByteArray::number(inode);
+    const QByteArray file = QByteArray::number(major(device), 16).rightJustified(2, '0') + ':' +
+        QByteArray::number(minor(device), 16).rightJustified(2, '0') + ':' + QByteArray::number(inode);
     for (const QByteArray& line : locks.readAll().split('\n')) {
         const QList<QByteArray> fields = line.simplified().split(' ');
         if (fields.size() < 6 || fields.at(1) == "->")
@@ -69,9 +69,9 @@ std::optional<bool> HasOpenForWriting(const QByteArray& process, unsigned long l
     while (const dirent* entry = ::readdir(descriptors)) {
         if (entry->d_name[0] == '.')
             continue;
-        struct stat status {};
-        if (::stat(QByteArray(folder + "/fd/" + entry->d_name).constData(), &status) == 0 && status.st_dev == device
-            && status.st_ino == inode && OpenForWriting(QString::fromLatin1(folder + "/fdinfo/" + entry->d_name))) {
+        struct stat status { };
+        if (::stat(QByteArray(folder + "/fd/" + entry->d_name).constData(), &status) == 0 && status.st_dev == device &&
+            status.st_ino == inode && OpenForWriting(QString::fromLatin1(folder + "/fdinfo/" + entry->d_name))) {
             writing = true;
             break;
         }
@@ -95,7 +95,8 @@ OpenElsewhere FindOpenElsewhere(unsigned long long device, unsigned long long in
     const QByteArray self = QByteArray::number(::getpid());
     while (const dirent* entry = ::readdir(processes)) {
         const QByteArray process(entry->d_name);
-        if (process.isEmpty() || !std::all_of(process.begin(), process.end(), [](char c) { return c >= '0' && c <= '9'; }) || process == self)
+        if (process.isEmpty() || !std::all_of(process.begin(), process.end(), [](char c) { return c >= '0' && c <= '9'; }) ||
+            process == self)
             continue;
         const std::optional<bool> writing = HasOpenForWriting(process, device, inode);
         if (!writing)

@@ -5,7 +5,7 @@ namespace norvex {
 // What Linux shows anyone about other programs that have a file open for writing, found
 // without being the file's owner (a read lease is granted to the owner alone).
 struct OpenElsewhere {
-    bool writerSeen = false; // a write lock held by another process, or another process's descriptor open for writing
+    bool writerSeen = false;       // a write lock held by another process, or another process's descriptor open for writing
     bool everyProcessSeen = false; // every process's open files could be read: none was hidden
 };
 

@@ -11,7 +11,7 @@ namespace norvex {
 template <typename T = void>
 class [[nodiscard]] Outcome {
 public:
-    Outcome(T value) : value_(std::move(value)) {}
+    Outcome(T value) : value_(std::move(value)) { }
 
     static Outcome Failed(QString message)
     {

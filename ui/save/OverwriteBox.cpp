@@ -11,17 +11,15 @@ namespace norvex {
 // All three buttons share one role: the platform's button order would otherwise put
 // "&Non" or "Annuler" first on some desktops.
 OverwriteBox::OverwriteBox(const QString& fileName, QWidget* parent)
-    : QMessageBox(parent)
-    , YesButton(addButton(QStringLiteral("&Oui"), QMessageBox::ActionRole))
-    , NoButton(addButton(QStringLiteral("&Non"), QMessageBox::ActionRole))
-    , CancelButton(addButton(QStringLiteral("Annuler"), QMessageBox::ActionRole))
+    : QMessageBox(parent), YesButton(addButton(QStringLiteral("&Oui"), QMessageBox::ActionRole)),
+      NoButton(addButton(QStringLiteral("&Non"), QMessageBox::ActionRole)),
+      CancelButton(addButton(QStringLiteral("Annuler"), QMessageBox::ActionRole))
 {
     setObjectName(QStringLiteral("OverwriteBox"));
     setWindowTitle(QStringLiteral("Confirmation"));
     setIcon(QMessageBox::Question);
     setTextFormat(Qt::PlainText); // "<<" must not be read as markup
-    setText(QStringLiteral("le Fichier << %1>> existe déjà. voulez-vous le remplacer ?")
-                .arg(QDir::toNativeSeparators(fileName)));
+    setText(QStringLiteral("le Fichier << %1>> existe déjà. voulez-vous le remplacer ?").arg(QDir::toNativeSeparators(fileName)));
 #ifndef _WIN32
     // Replacing it rewrites it in place: the user, who may know, is told what that risks.
     if (OtherWritersOf(fileName) == OtherWriters::Unknown)

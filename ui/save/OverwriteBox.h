@@ -9,10 +9,10 @@ class QPushButton;
 namespace norvex {
 
 // Said under the question when the system hides whether another program writes the file.
-inline const QString HiddenWritersWarning = QStringLiteral(
-    "Norvex ne peut pas savoir si un autre programme écrit dans ce fichier : le système cache les "
-    "fichiers ouverts par les programmes des autres utilisateurs. S'il est ouvert ailleurs, fermez "
-    "d'abord ce programme : ses écritures suivantes se mêleraient au nouveau contenu.");
+inline const QString HiddenWritersWarning =
+    QStringLiteral("Norvex ne peut pas savoir si un autre programme écrit dans ce fichier : le système cache les "
+                   "fichiers ouverts par les programmes des autres utilisateurs. S'il est ouvert ailleurs, fermez "
+                   "d'abord ce programme : ses écritures suivantes se mêleraient au nouveau contenu.");
 
 // The question asked before a save replaces an existing file, centred on the screen; it
 // warns when another user's program might be writing the file.

@@ -36,8 +36,8 @@ QString Sentence(QString reason)
 
 Outcome<> CannotCreate(const QString& fileName, const QString& reason)
 {
-    return Outcome<>::Failed(QStringLiteral("Impossible de créer le fichier \"%1\". %2.")
-                                 .arg(QDir::toNativeSeparators(fileName), Sentence(reason)));
+    return Outcome<>::Failed(
+        QStringLiteral("Impossible de créer le fichier \"%1\". %2.").arg(QDir::toNativeSeparators(fileName), Sentence(reason)));
 }
 
 Outcome<> CannotCreate(const QString& fileName, SystemError error)
@@ -56,10 +56,8 @@ Outcome<> CheckSpecialFile(const QString& fileName)
     const fs::file_status status = fs::status(PathOf(fileName), error);
     switch (status.type()) {
     case fs::file_type::not_found:
-    case fs::file_type::regular:
-        return Outcome<>::Done();
-    case fs::file_type::directory:
-        return CannotCreate(fileName, SystemError(EISDIR));
+    case fs::file_type::regular: return Outcome<>::Done();
+    case fs::file_type::directory: return CannotCreate(fileName, SystemError(EISDIR));
     default:
         if (error)
             return CannotCreate(fileName, ErrorOf(error));
@@ -71,15 +69,12 @@ Outcome<> CheckWriteAccess(const QString& fileName)
 {
     const WriteAccess access = WriteAccessTo(fileName);
     switch (access.verdict) {
-    case WriteAccess::Verdict::Allowed:
-        return Outcome<>::Done();
-    case WriteAccess::Verdict::ReadOnlyFile:
-        return CannotCreate(fileName, QStringLiteral("Le fichier est en lecture seule"));
+    case WriteAccess::Verdict::Allowed: return Outcome<>::Done();
+    case WriteAccess::Verdict::ReadOnlyFile: return CannotCreate(fileName, QStringLiteral("Le fichier est en lecture seule"));
     case WriteAccess::Verdict::Unreadable:
         // Rewritten without a copy, a failure halfway would lose the old bytes.
         return CannotCreate(fileName, QStringLiteral("Le fichier ne peut pas être lu, donc pas remplacé sans risque"));
-    case WriteAccess::Verdict::Refused:
-        break;
+    case WriteAccess::Verdict::Refused: break;
     }
     return CannotCreate(fileName, access.error);
 }
@@ -118,8 +113,8 @@ NewFile CreateUniqueFile(const QString& folder, const QString& prefix, DiskFile:
 {
     NewFile created;
     for (int attempt = 0; attempt < 16; ++attempt) {
-        created.path = QDir(folder).filePath(
-            prefix + QString::number(QRandomGenerator::global()->generate(), 36) + QStringLiteral(".tmp"));
+        created.path =
+            QDir(folder).filePath(prefix + QString::number(QRandomGenerator::global()->generate(), 36) + QStringLiteral(".tmp"));
         created.file = std::make_unique<DiskFile>(created.path, mode);
         created.error = created.file->OpenError();
         if (created.error.number() != EEXIST)
@@ -149,8 +144,8 @@ bool RenameKeepsIdentity(const DiskFile& old, DiskFile& fresh, const QString& ta
 {
     const DiskFile::Identity was = old.Identify();
     const DiskFile::Identity is = fresh.Identify();
-    return was.links == 1 && was.owner == is.owner && was.group == is.group && !HasAccessControlList(target)
-        && !fresh.TakeAccessOf(old).failed();
+    return was.links == 1 && was.owner == is.owner && was.group == is.group && !HasAccessControlList(target) &&
+        !fresh.TakeAccessOf(old).failed();
 }
 
 // The write drops the set-user-ID and set-group-ID bits the new file was given: they are
@@ -193,8 +188,8 @@ Outcome<> RewriteInPlace(const QString& fileName, DiskFile& old, const QByteArra
     if (copyError.failed()) {
         if (!copy.path.isEmpty())
             QFile::remove(copy.path);
-        return CannotCreate(fileName, QStringLiteral("Aucune copie de l'ancien contenu n'a pu être faite : %1")
-                                          .arg(copyError.Reason()));
+        return CannotCreate(fileName,
+                            QStringLiteral("Aucune copie de l'ancien contenu n'a pu être faite : %1").arg(copyError.Reason()));
     }
     const unsigned permissions = old.Identify().permissions;
     const SystemError writeError = old.Rewrite(bytes);
@@ -205,9 +200,9 @@ Outcome<> RewriteInPlace(const QString& fileName, DiskFile& old, const QByteArra
         return Outcome<>::Done();
     }
     if (old.Rewrite(oldBytes).failed())
-        return Outcome<>::Failed(WriteErrorMessage(writeError)
-                                 + QStringLiteral(" L'ancien contenu est gardé dans \"%1\".")
-                                       .arg(QDir::toNativeSeparators(copy.path)));
+        return Outcome<>::Failed(
+            WriteErrorMessage(writeError) +
+            QStringLiteral(" L'ancien contenu est gardé dans \"%1\".").arg(QDir::toNativeSeparators(copy.path)));
     QFile::remove(copy.path);
     return WriteFailed(writeError);
 }
@@ -223,8 +218,7 @@ Outcome<> ReplaceFile(const QString& fileName, const QString& target, const QByt
     DiskFile old(target, DiskFile::Mode::ReadWrite);
     if (const SystemError error = old.OpenError(); error.failed())
         return CannotCreate(fileName, error);
-    NewFile fresh = CreateUniqueFile(QFileInfo(target).absolutePath(), QStringLiteral(".norvex-"),
-                                     DiskFile::Mode::CreateNew);
+    NewFile fresh = CreateUniqueFile(QFileInfo(target).absolutePath(), QStringLiteral(".norvex-"), DiskFile::Mode::CreateNew);
     if (fresh.file) {
         // Where other writers cannot be ruled out, the file keeps its inode.
         if (writers == OtherWriters::None && RenameKeepsIdentity(old, *fresh.file, target))

@@ -66,9 +66,8 @@ void SayWhenANameIsTooLong(QFileDialog* dialog)
     QObject::connect(edit, &QLineEdit::textChanged, why, [dialog, why](const QString& typed) {
         const QFileInfo name(dialog->directory(), typed);
         const long longest = LongestNameIn(name.absolutePath());
-        const QString suffix = dialog->defaultSuffix().isEmpty() || name.fileName().contains(u'.')
-            ? QString()
-            : u'.' + dialog->defaultSuffix();
+        const QString suffix =
+            dialog->defaultSuffix().isEmpty() || name.fileName().contains(u'.') ? QString() : u'.' + dialog->defaultSuffix();
         const auto fits = [longest](const QString& fileName) {
             return longest <= 0 || QFile::encodeName(fileName).size() <= longest;
         };

@@ -9,7 +9,7 @@ namespace norvex {
 class [[nodiscard]] SystemError {
 public:
     SystemError() = default;
-    explicit SystemError(int number) : number_(number) {}
+    explicit SystemError(int number) : number_(number) { }
     static SystemError None() { return {}; }
     // The error number the last failed call left.
     static SystemError Last();

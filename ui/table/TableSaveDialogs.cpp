@@ -8,7 +8,6 @@ namespace norvex {
 
 TableSaveDialogs::TableSaveDialogs(QWidget* window, ErrorBox showError)
     : FileSaveDialogs(window, CreateSaveDialog1, std::move(showError))
-{
-}
+{ }
 
 } // namespace norvex

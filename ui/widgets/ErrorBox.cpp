@@ -16,8 +16,8 @@ QString ErrorBoxText(const QString& message)
 
 void ShowError(QWidget* parent, const QString& message)
 {
-    QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
-                    BreakableText(ErrorBoxText(message)), QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), BreakableText(ErrorBoxText(message)),
+                    QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("ErrorBox"));
     box.setTextFormat(Qt::PlainText);
     box.exec();

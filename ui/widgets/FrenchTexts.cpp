@@ -41,8 +41,7 @@ class MissingFrenchTexts : public QTranslator {
 public:
     using QTranslator::QTranslator;
 
-    QString translate(const char* context, const char* source, const char* /*disambiguation*/,
-                      int /*n*/) const override
+    QString translate(const char* context, const char* source, const char* /*disambiguation*/, int /*n*/) const override
     {
         for (const FrenchText& text : MissingTexts)
             if (std::strcmp(context, text.context) == 0 && std::strcmp(source, text.source) == 0)

@@ -20,8 +20,8 @@ bool Installed(const QString& face)
 {
     const std::wstring entry = (face + QStringLiteral(" (TrueType)")).toStdWString();
     for (HKEY root : {HKEY_LOCAL_MACHINE, HKEY_CURRENT_USER}) {
-        if (RegGetValueW(root, L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Fonts", entry.c_str(),
-                         RRF_RT_REG_SZ, nullptr, nullptr, nullptr) == ERROR_SUCCESS)
+        if (RegGetValueW(root, L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Fonts", entry.c_str(), RRF_RT_REG_SZ, nullptr,
+                         nullptr, nullptr) == ERROR_SUCCESS)
             return true;
     }
     return false;

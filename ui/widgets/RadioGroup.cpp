@@ -17,13 +17,10 @@ int ArrowStep(const QKeyEvent& key)
         return 0;
     switch (key.key()) {
     case Qt::Key_Down:
-    case Qt::Key_Right:
-        return 1;
+    case Qt::Key_Right: return 1;
     case Qt::Key_Up:
-    case Qt::Key_Left:
-        return -1;
-    default:
-        return 0;
+    case Qt::Key_Left: return -1;
+    default: return 0;
     }
 }
 
@@ -70,7 +67,6 @@ void KeepTabStopOnChecked(const QList<QRadioButton*>& buttons)
     }
 }
 
-
 // Qt's own arrow handling moves by geometry, so in a single row Up and Down do nothing.
 bool RadioGroup::eventFilter(QObject* watched, QEvent* event)
 {
@@ -107,8 +103,8 @@ void RadioGroup::arrangeButtons()
     const int buttonHeight = rowsHeight / perColumn;
     const int topMargin = textHeight + 1 + (rowsHeight % perColumn) / 2;
     for (int i = 0; i < count; ++i)
-        buttons_[i]->setGeometry((i / perColumn) * buttonWidth + 8, (i % perColumn) * buttonHeight + topMargin,
-                                 buttonWidth, buttonHeight);
+        buttons_[i]->setGeometry((i / perColumn) * buttonWidth + 8, (i % perColumn) * buttonHeight + topMargin, buttonWidth,
+                                 buttonHeight);
 }
 
 } // namespace norvex

@@ -7,8 +7,7 @@
 namespace norvex {
 
 ReportingApplication::ReportingApplication(int& argc, char** argv) : QApplication(argc, argv)
-{
-}
+{ }
 
 bool ReportingApplication::notify(QObject* receiver, QEvent* event)
 {

@@ -23,10 +23,8 @@ window.drawFloor = (pairs, text) => {
     for (let i = 0; i < pairs.length; i += 2) {
         const x = (pairs[i] / 5) * width;
         const y = height - pairs[i + 1] * height * 3;
-        if (i === 0)
-            context.moveTo(x, y);
-        else
-            context.lineTo(x, y);
+        if (i === 0) context.moveTo(x, y);
+        else context.lineTo(x, y);
     }
     context.stroke();
     table.value = text;

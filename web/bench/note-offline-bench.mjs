@@ -44,8 +44,9 @@ const bareSession = await openBrowser(bare);
 try {
     const page = await session.browser.newPage();
     await page.setViewport({ width: 1280, height: 800 });
-    await page.goto(new URL('?zone=III&epingle=I,1A,S1,2,1.00&epingle=IIB,2,S4,8,1.35', session.address).href,
-                    { waitUntil: 'networkidle0' });
+    await page.goto(new URL('?zone=III&epingle=I,1A,S1,2,1.00&epingle=IIB,2,S4,8,1.35', session.address).href, {
+        waitUntil: 'networkidle0',
+    });
     await page.waitForSelector('#app:not([hidden])');
     const screen = [];
     const printed = [];
@@ -72,8 +73,7 @@ try {
         [`first visit, first contentful paint with the worker (ms, median of ${Rounds})`]: median(withWorker),
         [`first visit, first contentful paint without it (ms, median of ${Rounds})`]: median(withoutWorker),
     };
-    for (const [name, value] of Object.entries(figures))
-        console.log(`${name}: ${Number(value.toFixed(1))}`);
+    for (const [name, value] of Object.entries(figures)) console.log(`${name}: ${Number(value.toFixed(1))}`);
 } finally {
     await session.close();
     await bareSession.close();

@@ -42,13 +42,11 @@ async function firstPaint(session, path, ready) {
 function engineRecompute(initial) {
     return import('./engine.js').then(async ({ loadEngine }) => {
         const engine = await loadEngine(fetch('norvex.wasm'));
-        for (let i = 0; i < 200; ++i)
-            engine.recompute(initial);
+        for (let i = 0; i < 200; ++i) engine.recompute(initial);
         const rounds = [];
         for (let round = 0; round < 5; ++round) {
             const start = performance.now();
-            for (let i = 0; i < 1000; ++i)
-                engine.recompute(initial);
+            for (let i = 0; i < 1000; ++i) engine.recompute(initial);
             rounds.push((performance.now() - start) / 1000 / 1000);
         }
         return rounds.sort((a, b) => a - b)[2];
@@ -95,10 +93,12 @@ function moveWork(move) {
     const start = performance.now();
     move();
     const handled = performance.now() - start;
-    return new Promise((resolve) => requestAnimationFrame((frame) => {
-        void readout.offsetWidth;
-        resolve(handled + performance.now() - frame);
-    }));
+    return new Promise((resolve) =>
+        requestAnimationFrame((frame) => {
+            void readout.offsetWidth;
+            resolve(handled + performance.now() - frame);
+        }),
+    );
 }
 
 // Pointer moves across the chart's middle, a hundredth of its width apart. Milliseconds for
@@ -109,8 +109,14 @@ async function pageMoves(moves) {
     const times = [];
     const texts = [];
     for (let i = 0; i < moves; ++i) {
-        const x = box.left + ((i % 100) + 0.5) * box.width / 100;
-        times.push(await window.moveWork(() => chart.dispatchEvent(new PointerEvent('pointermove', { clientX: x, clientY: box.top + box.height / 2, bubbles: true }))));
+        const x = box.left + (((i % 100) + 0.5) * box.width) / 100;
+        times.push(
+            await window.moveWork(() =>
+                chart.dispatchEvent(
+                    new PointerEvent('pointermove', { clientX: x, clientY: box.top + box.height / 2, bubbles: true }),
+                ),
+            ),
+        );
         texts.push(document.getElementById('readout').value);
     }
     return { times, texts };
@@ -120,7 +126,11 @@ async function bareMoves(moves, texts) {
     const box = document.getElementById('chart').getBoundingClientRect();
     const times = [];
     for (let i = 0; i < moves; ++i)
-        times.push(await window.moveWork(() => window.moveFloor(((i % 100) + 0.5) * box.width / 100, box.height / 2, texts[i])));
+        times.push(
+            await window.moveWork(() =>
+                window.moveFloor((((i % 100) + 0.5) * box.width) / 100, box.height / 2, texts[i]),
+            ),
+        );
     return times;
 }
 
@@ -186,8 +196,7 @@ try {
         'first contentful paint, bare floor (ms, median of 5)': median(barePaints),
         'site gzip -9 (bytes)': await compressedSize(SiteFolder),
     };
-    for (const [name, value] of Object.entries(figures))
-        console.log(`${name}: ${Number(value.toFixed(3))}`);
+    for (const [name, value] of Object.entries(figures)) console.log(`${name}: ${Number(value.toFixed(3))}`);
 } finally {
     await session.close();
     await rm(folder, { recursive: true, force: true });

@@ -56,10 +56,13 @@ async function writeBarePage(session, folder, name, address) {
     const text = await page.$eval('#table', (table) => table.value);
     await page.close();
     const escaped = text.replaceAll('&', '&amp;').replaceAll('<', '&lt;');
-    await writeFile(join(folder, name), '<!DOCTYPE html>\n<html lang="fr">\n<head>\n<meta charset="utf-8">\n'
-        + '<meta name="viewport" content="width=device-width, initial-scale=1">\n<title>Plancher</title>\n'
-        + '<link rel="stylesheet" href="norvex.css">\n</head>\n<body>\n<main id="app">\n'
-        + `<textarea id="table">${escaped}</textarea>\n</main>\n</body>\n</html>\n`);
+    await writeFile(
+        join(folder, name),
+        '<!DOCTYPE html>\n<html lang="fr">\n<head>\n<meta charset="utf-8">\n' +
+            '<meta name="viewport" content="width=device-width, initial-scale=1">\n<title>Plancher</title>\n' +
+            '<link rel="stylesheet" href="norvex.css">\n</head>\n<body>\n<main id="app">\n' +
+            `<textarea id="table">${escaped}</textarea>\n</main>\n</body>\n</html>\n`,
+    );
     return text.split('\n').filter((line) => line !== '').length;
 }
 
@@ -88,7 +91,11 @@ try {
         }
         await kept.close();
         await bareContext.close();
-        line(`${name} address (${lines} lines), first visit, median of ${Rounds}`, median(cold.page), median(cold.bare));
+        line(
+            `${name} address (${lines} lines), first visit, median of ${Rounds}`,
+            median(cold.page),
+            median(cold.bare),
+        );
         line(`${name} address, warm visit, median of ${Rounds}`, median(warm.page), median(warm.bare));
     }
 
@@ -103,9 +110,12 @@ try {
         unanswered.push(await warmVisit(kept, address));
         offline.push(await warmVisit(kept, address, true));
     }
-    line(`warm visit, network never answering against offline, median of ${Rounds}`, median(unanswered), median(offline));
-    for (const [name, value] of Object.entries(figures))
-        console.log(`${name}: ${value}`);
+    line(
+        `warm visit, network never answering against offline, median of ${Rounds}`,
+        median(unanswered),
+        median(offline),
+    );
+    for (const [name, value] of Object.entries(figures)) console.log(`${name}: ${value}`);
 } finally {
     await session.close();
     await rm(folder, { recursive: true, force: true });

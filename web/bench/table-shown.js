@@ -7,10 +7,8 @@
         return table !== null && table.value !== '' && (app === null || !app.hidden);
     };
     const look = () => {
-        if (shown())
-            window.tableShownAt = performance.now();
-        else
-            requestAnimationFrame(look);
+        if (shown()) window.tableShownAt = performance.now();
+        else requestAnimationFrame(look);
     };
     requestAnimationFrame(look);
 })();

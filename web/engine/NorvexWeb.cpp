@@ -49,8 +49,8 @@ constexpr const char* OutOfLists = "Sélection hors des listes.";
 bool InLists(int zone, int group, int site, int system, int quality)
 {
     using namespace norvex;
-    return InRange(zone, ZoneItems) && InRange(group, GroupItems) && InRange(site, SiteItems)
-        && InRange(system, SystemItems) && InRange(quality, QualityItems);
+    return InRange(zone, ZoneItems) && InRange(group, GroupItems) && InRange(site, SiteItems) && InRange(system, SystemItems) &&
+        InRange(quality, QualityItems);
 }
 
 // The selection lists, in the order the page asks for them by number, then the site codes
@@ -214,8 +214,8 @@ NORVEX_EXPORT(typed_period_value) double TypedPeriodValue()
 // The saved file's bytes for the page's text in the input, 0 for SAP and 1 for STAAD.
 NORVEX_EXPORT(file_bytes) int FileBytes(int format)
 {
-    norvex::Result<std::string> file
-        = norvex::PageFileFromText(input, format == 1 ? norvex::TableFormat::Staad : norvex::TableFormat::Sap);
+    norvex::Result<std::string> file =
+        norvex::PageFileFromText(input, format == 1 ? norvex::TableFormat::Staad : norvex::TableFormat::Sap);
     if (file.failed())
         return Refuse(file.message());
     output = std::move(file).value();
@@ -252,8 +252,7 @@ NORVEX_EXPORT(note_date) void NoteDate(int year, int month, int day)
 // The calculation note's texts for the selection's words and the parameters of the last
 // recompute, one record a line: its kind, then its fields, each after a tab. A NaN period
 // for nothing read out yet.
-NORVEX_EXPORT(note_text) int NoteText(int zone, int group, int site, int system, int quality, int infill,
-                                      double readoutPeriod)
+NORVEX_EXPORT(note_text) int NoteText(int zone, int group, int site, int system, int quality, int infill, double readoutPeriod)
 {
     using namespace norvex;
     if (!InLists(zone, group, site, system, quality) || !InRange(infill, InfillItems))
@@ -291,7 +290,8 @@ NORVEX_EXPORT(note_text) int NoteText(int zone, int group, int site, int system,
     if (!readout.empty())
         record("readout", NoteReadoutCaption, readout);
     // The step matters to no row of the curves' list.
-    const NoteCurveTable curves = NoteCurves(ShownCurves({zone, group, site, system, QualityItems[quality], StepItems[InitialStep]}), period);
+    const NoteCurveTable curves =
+        NoteCurves(ShownCurves({zone, group, site, system, QualityItems[quality], StepItems[InitialStep]}), period);
     if (!curves.rows.empty()) {
         record("curves", NoteCurvesCaption);
         recordCells("curvecolumns", curves.columns);
@@ -318,8 +318,7 @@ NORVEX_EXPORT(spreadsheet_text) int SpreadsheetText()
 
 // The live curve of the selection and the pinned ones side by side, at the step given by its
 // position in its list, as a French spreadsheet pastes them.
-NORVEX_EXPORT(curves_spreadsheet_text) int CurvesSpreadsheetText(int zone, int group, int site, int system, int quality,
-                                                                 int step)
+NORVEX_EXPORT(curves_spreadsheet_text) int CurvesSpreadsheetText(int zone, int group, int site, int system, int quality, int step)
 {
     using namespace norvex;
     if (!InLists(zone, group, site, system, quality) || !InRange(step, StepItems))

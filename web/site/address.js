@@ -51,13 +51,11 @@ export function fitAddress(lists, selection, pins, room, texts = {}) {
     for (let kept = given.length; kept > 0; --kept) {
         const someTexts = Object.fromEntries(given.slice(0, kept).map((name) => [name, texts[name]]));
         const query = formatAddress(lists, selection, pins, someTexts);
-        if (query.length <= room)
-            return { query, keptPins: pins.length, keptTexts: kept };
+        if (query.length <= room) return { query, keptPins: pins.length, keptTexts: kept };
     }
     for (let kept = pins.length; ; --kept) {
         const query = formatAddress(lists, selection, pins.slice(0, kept));
-        if (query.length <= room || kept === 0)
-            return { query, keptPins: kept, keptTexts: 0 };
+        if (query.length <= room || kept === 0) return { query, keptPins: kept, keptTexts: 0 };
     }
 }
 
@@ -85,33 +83,28 @@ export function readAddress(lists, initial, query, maxPins) {
             continue;
         }
         if (TextParameters.includes(name)) {
-            if (name in texts)
-                setAside(written, { kind: 'repeated', kept: `${name}=${texts[name]}` });
-            else
-                texts[name] = value;
+            if (name in texts) setAside(written, { kind: 'repeated', kept: `${name}=${texts[name]}` });
+            else texts[name] = value;
             continue;
         }
         if (name === PinParameter) {
             const values = value.split(',');
             const pin = {};
-            const read = values.length === PinKeys.length && PinKeys.every((key, i) => {
-                pin[key] = fields.find((field) => field.key === key).texts.indexOf(values[i]);
-                return pin[key] >= 0;
-            });
-            if (!read)
-                setAside(written, { kind: 'unknown' });
-            else if (pins.length < maxPins)
-                pins.push(pin);
-            else
-                setAside(written, { kind: 'pins' });
+            const read =
+                values.length === PinKeys.length &&
+                PinKeys.every((key, i) => {
+                    pin[key] = fields.find((field) => field.key === key).texts.indexOf(values[i]);
+                    return pin[key] >= 0;
+                });
+            if (!read) setAside(written, { kind: 'unknown' });
+            else if (pins.length < maxPins) pins.push(pin);
+            else setAside(written, { kind: 'pins' });
             continue;
         }
         const field = fields.find((candidate) => candidate.name === name);
         const index = field ? field.texts.indexOf(value) : -1;
-        if (index < 0)
-            setAside(written, { kind: 'unknown' });
-        else if (seen.has(name))
-            setAside(written, { kind: 'repeated', kept: seen.get(name) });
+        if (index < 0) setAside(written, { kind: 'unknown' });
+        else if (seen.has(name)) setAside(written, { kind: 'repeated', kept: seen.get(name) });
         else {
             seen.set(name, written);
             selection[field.key] = index;
@@ -129,8 +122,7 @@ function quoted(written) {
 // The short French notice for parameters the address named that the page does not know,
 // empty when there are none.
 export function refusalNotice(refused) {
-    if (refused.length === 0)
-        return '';
+    if (refused.length === 0) return '';
     const named = refused.map(quoted).join(', ');
     return refused.length === 1
         ? `Paramètre de l'adresse non reconnu, laissé de côté : ${named}. Le choix initial reste en place.`
@@ -140,20 +132,30 @@ export function refusalNotice(refused) {
 // The French notices for what readAddress set aside, one for each reason, in that order.
 export function addressNotices({ refused, reasons }, maxPins) {
     const of = (kind) => refused.filter((written, i) => reasons[i].kind === kind);
-    const repeated = refused.map((written, i) => [written, reasons[i]]).filter(([, reason]) => reason.kind === 'repeated')
+    const repeated = refused
+        .map((written, i) => [written, reasons[i]])
+        .filter(([, reason]) => reason.kind === 'repeated')
         .map(([written, { kept }]) => `${quoted(written)} (${quoted(kept)} reste en place)`);
-    const long = of('long').map((written) => `${quoted(written)} (${written.length.toLocaleString('fr-FR')} caractères)`);
+    const long = of('long').map(
+        (written) => `${quoted(written)} (${written.length.toLocaleString('fr-FR')} caractères)`,
+    );
     const overPins = of('pins').map(quoted);
     const notices = [refusalNotice(of('unknown'))];
     if (repeated.length > 0)
-        notices.push(repeated.length === 1
-            ? `Paramètre donné deux fois, laissé de côté : ${repeated[0]}.`
-            : `Paramètres donnés plus d'une fois, laissés de côté : ${repeated.join(', ')}.`);
+        notices.push(
+            repeated.length === 1
+                ? `Paramètre donné deux fois, laissé de côté : ${repeated[0]}.`
+                : `Paramètres donnés plus d'une fois, laissés de côté : ${repeated.join(', ')}.`,
+        );
     if (long.length > 0)
-        notices.push(`${long.length === 1 ? "Paramètre de l'adresse trop long, laissé de côté" : "Paramètres de l'adresse trop longs, laissés de côté"} : `
-                     + `${long.join(', ')} ; une adresse de plus de ${MaxLinkLength.toLocaleString('fr-FR')} caractères ne passe pas partout.`);
+        notices.push(
+            `${long.length === 1 ? "Paramètre de l'adresse trop long, laissé de côté" : "Paramètres de l'adresse trop longs, laissés de côté"} : ` +
+                `${long.join(', ')} ; une adresse de plus de ${MaxLinkLength.toLocaleString('fr-FR')} caractères ne passe pas partout.`,
+        );
     if (overPins.length > 0)
-        notices.push(`Au plus ${PinCountWords[maxPins] ?? maxPins} courbes épinglées : ${overPins.join(', ')} `
-                     + `${overPins.length === 1 ? 'est laissée' : 'sont laissées'} de côté.`);
+        notices.push(
+            `Au plus ${PinCountWords[maxPins] ?? maxPins} courbes épinglées : ${overPins.join(', ')} ` +
+                `${overPins.length === 1 ? 'est laissée' : 'sont laissées'} de côté.`,
+        );
     return notices.filter((notice) => notice !== '');
 }

@@ -1,9 +1,12 @@
 // Starts the page; a script or the engine that fails to load leaves a French message, not
 // a blank page.
-import('./main.js').then((main) => main.start()).catch((error) => {
-    console.error(error);
-    const status = document.getElementById('status');
-    status.textContent = "Norvex n'a pas pu démarrer : un fichier de la page ou le moteur de calcul (norvex.wasm) "
-        + "n'a pas pu être chargé. Vérifiez la connexion au site, puis rechargez la page.";
-    status.classList.add('failure');
-});
+import('./main.js')
+    .then((main) => main.start())
+    .catch((error) => {
+        console.error(error);
+        const status = document.getElementById('status');
+        status.textContent =
+            "Norvex n'a pas pu démarrer : un fichier de la page ou le moteur de calcul (norvex.wasm) " +
+            "n'a pas pu être chargé. Vérifiez la connexion au site, puis rechargez la page.";
+        status.classList.add('failure');
+    });

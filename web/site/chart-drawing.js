@@ -37,17 +37,14 @@ function roundStep(size, labels) {
     const raw = size / labels;
     const power = 10 ** Math.floor(Math.log10(raw));
     let step = 10 * power;
-    for (const factor of [5, 2, 1])
-        if (factor * power >= raw)
-            step = factor * power;
+    for (const factor of [5, 2, 1]) if (factor * power >= raw) step = factor * power;
     return { step, decimals: Math.max(0, -Math.floor(Math.log10(step))) };
 }
 
 function ticks(lower, upper, labels) {
     const { step, decimals } = roundStep(upper - lower, labels);
     const values = [];
-    for (let k = Math.ceil(lower / step - 1e-9); k * step <= upper + step * 1e-9; ++k)
-        values.push(k * step);
+    for (let k = Math.ceil(lower / step - 1e-9); k * step <= upper + step * 1e-9; ++k) values.push(k * step);
     return { values, step, decimals };
 }
 
@@ -66,8 +63,7 @@ export function fittedOrdinates(curves, marker, height) {
         lower = Math.min(lower, marker[1]);
         upper = Math.max(upper, marker[1]);
     }
-    if (!Number.isFinite(lower))
-        return { lower: 0, upper: 1 };
+    if (!Number.isFinite(lower)) return { lower: 0, upper: 1 };
     const pixel = height > 2 * MarkerRoomPixels ? (upper - lower) / (height - 2 * MarkerRoomPixels) : 0;
     const room = pixel > 0 ? MarkerRoomPixels * pixel : 1; // a flat curve still needs a range
     return { lower: lower - room, upper: upper + room };
@@ -83,28 +79,27 @@ export class ChartFrame {
 
     xOf(period) {
         const { lower, upper } = this.periods;
-        return this.area.left + (period - lower) * this.area.width / (upper - lower);
+        return this.area.left + ((period - lower) * this.area.width) / (upper - lower);
     }
 
     yOf(value) {
         const { lower, upper } = this.ordinates;
-        return this.area.top + (upper - value) * this.area.height / (upper - lower);
+        return this.area.top + ((upper - value) * this.area.height) / (upper - lower);
     }
 
     // Unclamped, as the window reads: the area's left edge is the lower period and its
     // right edge, `width` pixels on, the upper.
     periodAt(x) {
         const { left, width } = this.area;
-        if (width <= 0)
-            return 0;
+        if (width <= 0) return 0;
         const { lower, upper } = this.periods;
-        return lower + (x - left) * (upper - lower) / width;
+        return lower + ((x - left) * (upper - lower)) / width;
     }
 
     valueAt(y) {
         const { top, height } = this.area;
         const { lower, upper } = this.ordinates;
-        return upper - (y - top) * (upper - lower) / height;
+        return upper - ((y - top) * (upper - lower)) / height;
     }
 }
 
@@ -117,9 +112,12 @@ function plotRows(size) {
 // The ordinate range a chart of `size` shows for `view`: the zoom's, or fitted, from 0 up
 // when `fromZero`.
 export function chartOrdinates(size, view) {
-    if (view.ordinates)
-        return view.ordinates;
-    const fitted = fittedOrdinates([view.curve, ...view.pins.map((pin) => pin.curve)], view.marker, plotRows(size).height);
+    if (view.ordinates) return view.ordinates;
+    const fitted = fittedOrdinates(
+        [view.curve, ...view.pins.map((pin) => pin.curve)],
+        view.marker,
+        plotRows(size).height,
+    );
     return view.fromZero ? { lower: 0, upper: fitted.upper } : fitted;
 }
 
@@ -129,7 +127,8 @@ function layOut(surface, size, view) {
     const side = Math.round(size.width * 0.02);
     const { top, height } = plotRows(size);
     const ordinates = chartOrdinates(size, view);
-    const widest = (axisTicks) => Math.max(0, ...axisTicks.values.map((v) => surface.measure(v.toFixed(axisTicks.decimals), LabelFont)));
+    const widest = (axisTicks) =>
+        Math.max(0, ...axisTicks.values.map((v) => surface.measure(v.toFixed(axisTicks.decimals), LabelFont)));
     const left = Math.ceil(side + widest(ticks(ordinates.lower, ordinates.upper, LeftLabels)) + 4);
     const bottomLabelWidth = widest(ticks(view.periods.lower, view.periods.upper, BottomLabels));
     const width = Math.max(0, Math.floor(size.width - left - side - bottomLabelWidth / 2));
@@ -143,75 +142,103 @@ function drawGrid(surface, frame) {
         const x = Math.round(frame.xOf(value)) + 0.5;
         surface.line(LabelGridColor, x, top, x, top + height + 1);
         const half = Math.round(frame.xOf(value + bottomTicks.step / 2)) + 0.5;
-        if (half <= left + width + 1)
-            surface.line(HalfGridColor, half, top, half, top + height + 1);
-        surface.text(value.toFixed(bottomTicks.decimals), x, top + height + 4, { font: LabelFont, align: 'center', baseline: 'top' });
+        if (half <= left + width + 1) surface.line(HalfGridColor, half, top, half, top + height + 1);
+        surface.text(value.toFixed(bottomTicks.decimals), x, top + height + 4, {
+            font: LabelFont,
+            align: 'center',
+            baseline: 'top',
+        });
     }
     const leftTicks = ticks(frame.ordinates.lower, frame.ordinates.upper, LeftLabels);
     for (const value of leftTicks.values) {
         const y = Math.round(frame.yOf(value)) + 0.5;
         surface.line(LabelGridColor, left, y, left + width + 1, y);
         const half = Math.round(frame.yOf(value + leftTicks.step / 2)) + 0.5;
-        if (half >= top)
-            surface.line(HalfGridColor, left, half, left + width + 1, half);
-        surface.text(value.toFixed(leftTicks.decimals), left - 4, y, { font: LabelFont, align: 'right', baseline: 'middle' });
+        if (half >= top) surface.line(HalfGridColor, left, half, left + width + 1, half);
+        surface.text(value.toFixed(leftTicks.decimals), left - 4, y, {
+            font: LabelFont,
+            align: 'right',
+            baseline: 'middle',
+        });
     }
     surface.rectangle(left + 0.5, top + 0.5, width, height, { stroke: 'black' });
 }
 
 function drawCurve(surface, frame, curve, colour, dashes = []) {
     const points = [];
-    for (let i = 0; i < curve.length; i += 2)
-        points.push([frame.xOf(curve[i]) + 0.5, frame.yOf(curve[i + 1]) + 0.5]);
+    for (let i = 0; i < curve.length; i += 2) points.push([frame.xOf(curve[i]) + 0.5, frame.yOf(curve[i + 1]) + 0.5]);
     surface.polyline(points, colour, dashes);
 }
 
 function drawMarker(surface, frame, marker) {
-    if (!marker || marker[0] < frame.periods.lower)
-        return;
-    surface.circle(Math.round(frame.xOf(marker[0])) + 0.5, Math.round(frame.yOf(marker[1])) + 0.5, MarkerRadius,
-                   { fill: MarkerColor, stroke: 'black' });
+    if (!marker || marker[0] < frame.periods.lower) return;
+    surface.circle(Math.round(frame.xOf(marker[0])) + 0.5, Math.round(frame.yOf(marker[1])) + 0.5, MarkerRadius, {
+        fill: MarkerColor,
+        stroke: 'black',
+    });
 }
 
 // Top right, where a spectrum has fallen low: the curves' start stays in view. Once
 // curves are pinned, the live one heads the list so that every line drawn is named.
 function legendRows(pins, liveLabel) {
-    if (pins.length === 0)
-        return [];
-    return [{ label: liveLabel, colour: CurveColor, dashes: [] },
-            ...pins.map((pin, index) => ({ label: pin.label, ...PinStyles[index] }))];
+    if (pins.length === 0) return [];
+    return [
+        { label: liveLabel, colour: CurveColor, dashes: [] },
+        ...pins.map((pin, index) => ({ label: pin.label, ...PinStyles[index] })),
+    ];
 }
 
 function legendBox(surface, frame, rows) {
-    if (rows.length === 0)
-        return null;
+    if (rows.length === 0) return null;
     const textWidth = Math.max(...rows.map((row) => surface.measure(row.label, LegendFont)));
     const width = 2 * LegendMargin + LegendIcon.width + LegendMargin + textWidth;
     const height = 2 * LegendMargin + rows.length * LegendRow;
-    return { left: frame.area.left + frame.area.width - LegendInset - width, top: frame.area.top + LegendInset, width, height };
+    return {
+        left: frame.area.left + frame.area.width - LegendInset - width,
+        top: frame.area.top + LegendInset,
+        width,
+        height,
+    };
 }
 
 function drawLegend(surface, frame, pins, liveLabel) {
     const rows = legendRows(pins, liveLabel);
     const box = legendBox(surface, frame, rows);
-    if (!box)
-        return;
+    if (!box) return;
     const { left, top, width, height } = box;
-    surface.rectangle(left + 0.5, top + 0.5, width, height, { stroke: 'rgb(128, 128, 128)', fill: 'rgba(255, 255, 255, 0.9)' });
+    surface.rectangle(left + 0.5, top + 0.5, width, height, {
+        stroke: 'rgb(128, 128, 128)',
+        fill: 'rgba(255, 255, 255, 0.9)',
+    });
     rows.forEach((row, index) => {
         const middle = Math.round(top + LegendMargin + (index + 0.5) * LegendRow) + 0.5;
-        surface.polyline([[left + LegendMargin, middle], [left + LegendMargin + LegendIcon.width, middle]], row.colour, row.dashes);
-        surface.text(row.label, left + 2 * LegendMargin + LegendIcon.width, middle,
-                     { font: LegendFont, align: 'left', baseline: 'middle', size: LegendTextPixels });
+        surface.polyline(
+            [
+                [left + LegendMargin, middle],
+                [left + LegendMargin + LegendIcon.width, middle],
+            ],
+            row.colour,
+            row.dashes,
+        );
+        surface.text(row.label, left + 2 * LegendMargin + LegendIcon.width, middle, {
+            font: LegendFont,
+            align: 'left',
+            baseline: 'middle',
+            size: LegendTextPixels,
+        });
     });
 }
 
 function drawBand(surface, band) {
-    if (!band)
-        return;
+    if (!band) return;
     const { start, end } = band;
-    surface.rectangle(Math.min(start.x, end.x) + 0.5, Math.min(start.y, end.y) + 0.5,
-                      Math.abs(end.x - start.x), Math.abs(end.y - start.y), { stroke: 'black', dashes: [3, 3] });
+    surface.rectangle(
+        Math.min(start.x, end.x) + 0.5,
+        Math.min(start.y, end.y) + 0.5,
+        Math.abs(end.x - start.x),
+        Math.abs(end.y - start.y),
+        { stroke: 'black', dashes: [3, 3] },
+    );
 }
 
 // Draws the chart on `surface` at `size` (CSS pixels) and returns its frame. `view`: the
@@ -224,26 +251,24 @@ function drawBand(surface, band) {
 export function drawChart(surface, size, view, { marks = true } = {}) {
     const frame = layOut(surface, size, view);
     surface.rectangle(0, 0, size.width, size.height, { fill: 'white' });
-    if (frame.area.width <= 0 || frame.area.height <= 0)
-        return frame;
+    if (frame.area.width <= 0 || frame.area.height <= 0) return frame;
     drawGrid(surface, frame);
     surface.clipped(plotClip(frame), () => {
-        view.pins.forEach((pin, index) => drawCurve(surface, frame, pin.curve, PinStyles[index].colour, PinStyles[index].dashes));
+        view.pins.forEach((pin, index) =>
+            drawCurve(surface, frame, pin.curve, PinStyles[index].colour, PinStyles[index].dashes),
+        );
         drawCurve(surface, frame, view.curve, CurveColor);
-        if (marks)
-            drawMarker(surface, frame, view.marker);
+        if (marks) drawMarker(surface, frame, view.marker);
     });
     drawLegend(surface, frame, view.pins, view.liveLabel);
-    if (marks)
-        drawBand(surface, view.band);
+    if (marks) drawBand(surface, view.band);
     return frame;
 }
 
 // The marker and the band of `view` over the chart drawChart laid out as `frame`, on a
 // clear surface: the marker within the plot and under the legend, as drawChart has it.
 export function drawMarks(surface, frame, view) {
-    if (frame.area.width <= 0 || frame.area.height <= 0)
-        return;
+    if (frame.area.width <= 0 || frame.area.height <= 0) return;
     const legend = legendBox(surface, frame, legendRows(view.pins, view.liveLabel));
     const underLegend = legend && { ...legend, width: legend.width + 1, height: legend.height + 1 }; // its border's width
     surface.clipped(plotClip(frame), () => drawMarker(surface, frame, view.marker), underLegend);

@@ -15,7 +15,13 @@ export class CanvasSurface {
     }
 
     line(colour, x0, y0, x1, y1) {
-        this.polyline([[x0, y0], [x1, y1]], colour);
+        this.polyline(
+            [
+                [x0, y0],
+                [x1, y1],
+            ],
+            colour,
+        );
     }
 
     polyline(points, colour, dashes = []) {
@@ -67,8 +73,7 @@ export class CanvasSurface {
         context.save();
         context.beginPath();
         context.rect(left, top, width, height);
-        if (except)
-            context.rect(except.left, except.top, except.width, except.height);
+        if (except) context.rect(except.left, except.top, except.width, except.height);
         context.clip('evenodd');
         draw();
         context.restore();
@@ -91,8 +96,7 @@ export class SvgSurface {
 
     #add(name, attributes) {
         const element = document.createElementNS(SvgNamespace, name);
-        for (const [attribute, value] of Object.entries(attributes))
-            element.setAttribute(attribute, String(value));
+        for (const [attribute, value] of Object.entries(attributes)) element.setAttribute(attribute, String(value));
         this.#parent.append(element);
         return element;
     }
@@ -103,27 +107,47 @@ export class SvgSurface {
     }
 
     line(colour, x0, y0, x1, y1) {
-        this.polyline([[x0, y0], [x1, y1]], colour);
+        this.polyline(
+            [
+                [x0, y0],
+                [x1, y1],
+            ],
+            colour,
+        );
     }
 
     polyline(points, colour, dashes = []) {
         this.#add('polyline', {
             points: points.map(([x, y]) => `${x.toFixed(2)},${y.toFixed(2)}`).join(' '),
-            fill: 'none', stroke: colour, 'stroke-width': 1, ...(dashes.length > 0 ? { 'stroke-dasharray': dashes.join(' ') } : {}),
+            fill: 'none',
+            stroke: colour,
+            'stroke-width': 1,
+            ...(dashes.length > 0 ? { 'stroke-dasharray': dashes.join(' ') } : {}),
         });
     }
 
     text(text, x, y, { font, align, baseline }) {
         const [size, ...family] = font.split(' ');
         this.#add('text', {
-            x, y, 'font-size': size, 'font-family': family.join(' '), 'text-anchor': Anchors[align],
-            'dominant-baseline': Baselines[baseline] ?? 'auto', fill: 'black',
+            x,
+            y,
+            'font-size': size,
+            'font-family': family.join(' '),
+            'text-anchor': Anchors[align],
+            'dominant-baseline': Baselines[baseline] ?? 'auto',
+            fill: 'black',
         }).textContent = text;
     }
 
     rectangle(x, y, width, height, { stroke = null, fill = null, dashes = [] }) {
         this.#add('rect', {
-            x, y, width, height, fill: fill ?? 'none', stroke: stroke ?? 'none', 'stroke-width': 1,
+            x,
+            y,
+            width,
+            height,
+            fill: fill ?? 'none',
+            stroke: stroke ?? 'none',
+            'stroke-width': 1,
             ...(dashes.length > 0 ? { 'stroke-dasharray': dashes.join(' ') } : {}),
         });
     }

@@ -50,8 +50,7 @@ export class SpectrumChart {
         });
         // A long press is the finger's zoom, not a call for the browser's menu.
         canvas.addEventListener('contextmenu', (event) => {
-            if (this.#press)
-                event.preventDefault();
+            if (this.#press) event.preventDefault();
         });
         new ResizeObserver(() => this.draw()).observe(canvas);
     }
@@ -96,13 +95,19 @@ export class SpectrumChart {
         const centre = period ?? (lower + upper) / 2;
         const from = Math.min(Math.max(0, centre - span / 2), MaxPeriod - span);
         this.#periods = { lower: from, upper: from + span };
-        const within = (curve) => curve.filter((value, i) => {
-            const period = curve[i - (i % 2)];
-            return period >= from && period <= from + span;
-        });
+        const within = (curve) =>
+            curve.filter((value, i) => {
+                const period = curve[i - (i % 2)];
+                return period >= from && period <= from + span;
+            });
         const marker = this.#marker && this.#marker[0] >= from && this.#marker[0] <= from + span ? this.#marker : null;
-        this.#setZoom(fittedOrdinates([within(this.#curve), ...this.#pins.map((pin) => within(pin.curve))], marker,
-                                      this.#frame.area.height));
+        this.#setZoom(
+            fittedOrdinates(
+                [within(this.#curve), ...this.#pins.map((pin) => within(pin.curve))],
+                marker,
+                this.#frame.area.height,
+            ),
+        );
         this.draw();
     }
 
@@ -139,8 +144,7 @@ export class SpectrumChart {
     #pressed(event) {
         const at = this.#position(event);
         this.#onPeriod(this.periodAt(at.x));
-        if (event.button !== 0)
-            return;
+        if (event.button !== 0) return;
         this.#canvas.setPointerCapture(event.pointerId);
         if (event.pointerType !== 'touch') {
             this.#drag = { start: at, end: at };
@@ -157,25 +161,21 @@ export class SpectrumChart {
     }
 
     #endPress() {
-        if (this.#press)
-            window.clearTimeout(this.#press.timer);
+        if (this.#press) window.clearTimeout(this.#press.timer);
         this.#press = null;
     }
 
     // Rightwards over a rectangle zooms to it; leftwards undoes the zoom.
     #released(event) {
         this.#endPress();
-        if (!this.#drag || event.button !== 0)
-            return;
+        if (!this.#drag || event.button !== 0) return;
         const { start } = this.#drag;
         const end = this.#position(event);
         this.#cancelDrag();
         const dx = end.x - start.x;
         const dy = end.y - start.y;
-        if (dx >= MinimumDragPixels && Math.abs(dy) >= MinimumDragPixels)
-            this.#zoomTo(start, end);
-        else if (dx <= -MinimumDragPixels)
-            this.undoZoom();
+        if (dx >= MinimumDragPixels && Math.abs(dy) >= MinimumDragPixels) this.#zoomTo(start, end);
+        else if (dx <= -MinimumDragPixels) this.undoZoom();
     }
 
     #cancelDrag() {
@@ -190,8 +190,7 @@ export class SpectrumChart {
             lower: Math.min(frame.valueAt(start.y), frame.valueAt(end.y)),
             upper: Math.max(frame.valueAt(start.y), frame.valueAt(end.y)),
         };
-        if (!(periods.upper > periods.lower) || !(ordinates.upper > ordinates.lower))
-            return;
+        if (!(periods.upper > periods.lower) || !(ordinates.upper > ordinates.lower)) return;
         this.#periods = periods;
         this.#setZoom(ordinates);
         this.draw();
@@ -199,8 +198,13 @@ export class SpectrumChart {
 
     #view() {
         return {
-            curve: this.#curve, liveLabel: this.#liveLabel, pins: this.#pins, marker: this.#marker,
-            periods: this.#periods, ordinates: this.#zoomedOrdinates, band: this.#drag,
+            curve: this.#curve,
+            liveLabel: this.#liveLabel,
+            pins: this.#pins,
+            marker: this.#marker,
+            periods: this.#periods,
+            ordinates: this.#zoomedOrdinates,
+            band: this.#drag,
         };
     }
 
@@ -213,17 +217,14 @@ export class SpectrumChart {
     }
 
     #drawMarksNextFrame() {
-        if (this.#marksDue)
-            return;
+        if (this.#marksDue) return;
         this.#marksDue = true;
         window.requestAnimationFrame(() => {
             this.#marksDue = false;
             // A marker beyond the curves' values widens the fitted axis: the chart again.
             const { lower, upper } = chartOrdinates(this.#size, this.#view());
-            if (lower !== this.#frame.ordinates.lower || upper !== this.#frame.ordinates.upper)
-                this.draw();
-            else
-                this.#drawMarks();
+            if (lower !== this.#frame.ordinates.lower || upper !== this.#frame.ordinates.upper) this.draw();
+            else this.#drawMarks();
         });
     }
 

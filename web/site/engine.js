@@ -95,7 +95,10 @@ class Engine {
     // records, in the note's order. `readoutPeriod` null for nothing read out yet.
     noteRecords({ zone, group, site, system, quality, infill }, readoutPeriod) {
         this.#exports.note_text(zone, group, site, system, quality, infill, readoutPeriod ?? NaN);
-        return this.#output().split('\n').slice(0, -1).map((line) => line.split('\t'));
+        return this.#output()
+            .split('\n')
+            .slice(0, -1)
+            .map((line) => line.split('\t'));
     }
 
     // The note's date field for a day, "14/12/2026".
@@ -121,8 +124,7 @@ class Engine {
     // The selection by list positions; { curve: Float64Array of (period, ordinate) pairs,
     // table } or { refusal }.
     recompute({ zone, group, site, system, quality, step }) {
-        if (this.#exports.recompute(zone, group, site, system, quality, step) !== 0)
-            return { refusal: this.#output() };
+        if (this.#exports.recompute(zone, group, site, system, quality, step) !== 0) return { refusal: this.#output() };
         const points = this.#exports.curve_size();
         const curve = new Float64Array(this.#exports.memory.buffer, this.#exports.curve_data(), 2 * points).slice();
         const table = this.#decoder.decode(this.#bytes(this.#exports.table_data(), this.#exports.table_size()));
@@ -143,24 +145,21 @@ class Engine {
     // { period } or { refusal }.
     typedPeriod(text) {
         this.#input(text);
-        if (this.#exports.read_typed_period() !== 0)
-            return { refusal: this.#output() };
+        if (this.#exports.read_typed_period() !== 0) return { refusal: this.#output() };
         return { period: this.#exports.typed_period_value() };
     }
 
     // The saved file for the page's text: { bytes } or { refusal }.
     fileBytes(pageText, format) {
         this.#input(pageText);
-        if (this.#exports.file_bytes(format) !== 0)
-            return { refusal: this.#output() };
+        if (this.#exports.file_bytes(format) !== 0) return { refusal: this.#output() };
         return { bytes: this.#outputBytes().slice() };
     }
 
     // { text } or { refusal }.
     spreadsheetText(pageText) {
         this.#input(pageText);
-        if (this.#exports.spreadsheet_text() !== 0)
-            return { refusal: this.#output() };
+        if (this.#exports.spreadsheet_text() !== 0) return { refusal: this.#output() };
         return { text: this.#output() };
     }
 }
@@ -172,10 +171,10 @@ export async function loadEngine(source) {
     let memory = null;
     const imports = { wasi_snapshot_preview1: wasiImports(() => memory) };
     const loaded = await source;
-    if (loaded instanceof Response && !loaded.ok)
-        throw new Error(`norvex.wasm: ${loaded.status} ${loaded.statusText}`);
+    if (loaded instanceof Response && !loaded.ok) throw new Error(`norvex.wasm: ${loaded.status} ${loaded.statusText}`);
     const streamed = loaded instanceof Response && loaded.headers.get('Content-Type') === 'application/wasm';
-    const { instance } = streamed ? await WebAssembly.instantiateStreaming(loaded, imports)
+    const { instance } = streamed
+        ? await WebAssembly.instantiateStreaming(loaded, imports)
         : await WebAssembly.instantiate(loaded instanceof Response ? await loaded.arrayBuffer() : loaded, imports);
     memory = instance.exports.memory;
     return new Engine(instance.exports);

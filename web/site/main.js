@@ -56,8 +56,7 @@ function download(bytes, fileName) {
 function setDisabled(button, disabled) {
     const focused = document.activeElement === button;
     button.disabled = disabled;
-    if (disabled && focused)
-        element('chart').focus();
+    if (disabled && focused) element('chart').focus();
 }
 
 // The readout's keys that zoom the chart: the factor applied to the periods shown.
@@ -93,10 +92,8 @@ class Page {
             const { items, initial: position } = engine.list(list);
             this.#lists[key] = items;
             initial[key] = position;
-            if (RadioGroups.includes(key))
-                fillRadioGroup(element(key), key, { items, initial: position });
-            else
-                fillList(element(key), { items, initial: position });
+            if (RadioGroups.includes(key)) fillRadioGroup(element(key), key, { items, initial: position });
+            else fillList(element(key), { items, initial: position });
         }
         this.#lists.siteCode = engine.list(SiteCodes).items;
 
@@ -104,8 +101,7 @@ class Page {
             onPeriod: (period) => this.readAt(period),
             onZoomChanged: (zoomed) => setDisabled(element('undo-zoom'), !zoomed),
         });
-        for (const id of [...RadioGroups, ...ListBoxes])
-            element(id).addEventListener('change', () => this.recompute());
+        for (const id of [...RadioGroups, ...ListBoxes]) element(id).addEventListener('change', () => this.recompute());
         element('chart').addEventListener('keydown', (event) => this.#keyed(event));
         element('undo-zoom').addEventListener('click', () => this.#chart.undoZoom());
         element('pin').addEventListener('click', () => this.pin());
@@ -116,8 +112,7 @@ class Page {
         // Once the dialog has closed, which gives the focus back to its button: the keys then
         // go on from the typed period.
         element('period-dialog').addEventListener('close', () => {
-            if (element('period-dialog').returnValue === 'ok')
-                element('chart').focus();
+            if (element('period-dialog').returnValue === 'ok') element('chart').focus();
         });
         element('period-cancel').addEventListener('click', () => element('period-dialog').close());
         element('save').addEventListener('click', () => this.save());
@@ -137,12 +132,24 @@ class Page {
         const address = readAddress(this.#lists, initial, window.location.search, MaxPins);
         addressNotices(address, MaxPins).forEach((notice, i) => this.notify(`address-${i}`, notice));
         this.#choose(address.selection);
-        this.#setPins(address.pins.map((pin) => this.#pinned(pin, engine.recompute({ ...pin, step: address.selection.step }).curve)),
-                      false);
+        this.#setPins(
+            address.pins.map((pin) =>
+                this.#pinned(pin, engine.recompute({ ...pin, step: address.selection.step }).curve),
+            ),
+            false,
+        );
         this.recompute();
-        const labels = engine.noteRecords(this.#selection(), null).filter(([kind]) => kind === 'field').map(([, label]) => label);
-        this.#titleBlock = new TitleBlockFields(element('title-block'), labels, address.texts, engine.noteDate(new Date()),
-                                                () => this.#titleBlockTyped());
+        const labels = engine
+            .noteRecords(this.#selection(), null)
+            .filter(([kind]) => kind === 'field')
+            .map(([, label]) => label);
+        this.#titleBlock = new TitleBlockFields(
+            element('title-block'),
+            labels,
+            address.texts,
+            engine.noteDate(new Date()),
+            () => this.#titleBlockTyped(),
+        );
         this.#writeAddress();
         // A link copied or a page left during the delay still names what is shown.
         window.addEventListener('pagehide', () => this.#writeAddress());
@@ -152,16 +159,13 @@ class Page {
     #choose(selection) {
         for (const name of RadioGroups)
             document.querySelector(`input[name="${name}"][value="${selection[name]}"]`).checked = true;
-        for (const id of ListBoxes)
-            element(id).value = String(selection[id]);
+        for (const id of ListBoxes) element(id).value = String(selection[id]);
     }
 
     #selection() {
         const selection = {};
-        for (const name of RadioGroups)
-            selection[name] = checkedIndex(name);
-        for (const id of ListBoxes)
-            selection[id] = Number(element(id).value);
+        for (const name of RadioGroups) selection[name] = checkedIndex(name);
+        for (const id of ListBoxes) selection[id] = Number(element(id).value);
         return selection;
     }
 
@@ -179,8 +183,7 @@ class Page {
         element('table').value = result.table.replaceAll('\r\n', '\n');
         this.#showSystem(selection.system);
         // A readout belongs to the curve on screen: read again at its period, on the new curve.
-        if (this.#lastPeriod !== null)
-            this.readAt(this.#lastPeriod);
+        if (this.#lastPeriod !== null) this.readAt(this.#lastPeriod);
         this.#keepAddress();
     }
 
@@ -192,19 +195,19 @@ class Page {
 
     // The live curve kept under the next ones, as it is now.
     pin() {
-        if (this.#pins.length < MaxPins)
-            this.#setPins([...this.#pins, this.#pinned(this.#selection(), this.#curve)]);
+        if (this.#pins.length < MaxPins) this.#setPins([...this.#pins, this.#pinned(this.#selection(), this.#curve)]);
     }
 
     #setPins(pins, keepAddress = true) {
         this.#pins = pins;
         this.#engine.setPins(pins.map((pin) => pin.selection));
         this.#chart.setPins(pins);
-        element('pin-names').replaceChildren(...pins.map((pin) => Object.assign(document.createElement('li'), { textContent: pin.label })));
+        element('pin-names').replaceChildren(
+            ...pins.map((pin) => Object.assign(document.createElement('li'), { textContent: pin.label })),
+        );
         setDisabled(element('pin'), pins.length >= MaxPins);
         setDisabled(element('unpin'), pins.length === 0);
-        if (keepAddress)
-            this.#keepAddress();
+        if (keepAddress) this.#keepAddress();
     }
 
     #keepAddress() {
@@ -220,14 +223,20 @@ class Page {
         const texts = this.#titleBlock.addressTexts();
         const { query, keptPins, keptTexts } = fitAddress(this.#lists, this.#selection(), pins, room, texts);
         window.history.replaceState(null, '', query);
-        this.notify('link-texts', keptTexts < Object.values(texts).filter((text) => text).length
-            ? 'Le lien ne garde pas tout le cartouche de la note : plus long, il risquerait d\'être coupé '
-              + 'dans un courriel ou une messagerie.'
-            : '');
-        this.notify('link-length', keptPins < pins.length
-            ? `Le lien ne garde que ${keptPins} des ${pins.length} courbes épinglées : plus long, il risquerait d'être coupé `
-              + `dans un courriel ou une messagerie.`
-            : '');
+        this.notify(
+            'link-texts',
+            keptTexts < Object.values(texts).filter((text) => text).length
+                ? "Le lien ne garde pas tout le cartouche de la note : plus long, il risquerait d'être coupé " +
+                      'dans un courriel ou une messagerie.'
+                : '',
+        );
+        this.notify(
+            'link-length',
+            keptPins < pins.length
+                ? `Le lien ne garde que ${keptPins} des ${pins.length} courbes épinglées : plus long, il risquerait d'être coupé ` +
+                      `dans un courriel ou une messagerie.`
+                : '',
+        );
     }
 
     readAt(period) {
@@ -238,26 +247,20 @@ class Page {
     }
 
     #keyed(event) {
-        if (event.altKey || event.ctrlKey || event.metaKey)
-            return;
+        if (event.altKey || event.ctrlKey || event.metaKey) return;
         // "+" takes Shift on many keyboards.
         if (event.key in ZoomKeys || event.key === UnzoomKey) {
             event.preventDefault();
-            if (event.key === UnzoomKey)
-                this.#chart.undoZoom();
-            else
-                this.#chart.zoomAround(this.#lastPeriod, ZoomKeys[event.key]);
+            if (event.key === UnzoomKey) this.#chart.undoZoom();
+            else this.#chart.zoomAround(this.#lastPeriod, ZoomKeys[event.key]);
             return;
         }
-        if (event.shiftKey || !(event.key in ReadoutKeys))
-            return;
+        if (event.shiftKey || !(event.key in ReadoutKeys)) return;
         event.preventDefault();
         // Before any readout a key brings it in at the axis's start, even one that cannot move.
         const period = this.#engine.keyedPeriod(this.#lastPeriod ?? 0, ReadoutKeys[event.key]);
-        if (!Number.isNaN(period))
-            this.readAt(period);
-        else if (this.#lastPeriod === null)
-            this.readAt(0);
+        if (!Number.isNaN(period)) this.readAt(period);
+        else if (this.#lastPeriod === null) this.readAt(0);
     }
 
     #askPeriod() {
@@ -304,14 +307,16 @@ class Page {
 
     #writeNote() {
         const selection = this.#selection();
-        writeNote(element('note'), this.#engine.noteRecords(selection, this.#lastPeriod),
-                  { curve: this.#curve, liveLabel: this.#engine.selectionLabel(selection), pins: this.#pins,
-                    titleBlock: this.#titleBlock.values() });
+        writeNote(element('note'), this.#engine.noteRecords(selection, this.#lastPeriod), {
+            curve: this.#curve,
+            liveLabel: this.#engine.selectionLabel(selection),
+            pins: this.#pins,
+            titleBlock: this.#titleBlock.values(),
+        });
     }
 
     #titleBlockTyped() {
-        if (!element('note-view').hidden)
-            this.#writeNote();
+        if (!element('note-view').hidden) this.#writeNote();
         this.#keepAddress();
     }
 
@@ -329,8 +334,7 @@ class Page {
 
     #showNote(shown) {
         element('note-view').hidden = !shown;
-        for (const id of ['app', 'notice'])
-            element(id).classList.toggle('behind-note', shown);
+        for (const id of ['app', 'notice']) element(id).classList.toggle('behind-note', shown);
         document.querySelector('body > header').classList.toggle('behind-note', shown);
     }
 
@@ -361,7 +365,9 @@ class Page {
 
     // The chosen system's whole name and its R, which the closed list cuts and never shows.
     #showSystem(system) {
-        const behaviour = Object.assign(document.createElement('span'), { textContent: `· ${this.#engine.behaviourLabel(system)}` });
+        const behaviour = Object.assign(document.createElement('span'), {
+            textContent: `· ${this.#engine.behaviourLabel(system)}`,
+        });
         element('system-chosen').replaceChildren(`${this.#lists.system[system]} `, behaviour);
     }
 }

@@ -12,10 +12,8 @@ const TableColumnGap = ' '.repeat(8);
 
 function element(tag, className, text) {
     const made = document.createElement(tag);
-    if (className)
-        made.className = className;
-    if (text !== undefined)
-        made.textContent = text;
+    if (className) made.className = className;
+    if (text !== undefined) made.textContent = text;
     return made;
 }
 
@@ -34,7 +32,13 @@ function chartPicture(curve, liveLabel, pins) {
     svg.setAttribute('aria-label', 'Graph du spectre de la note');
     svg.classList.add('note-chart');
     drawChart(new SvgSurface(svg), ChartPixels, {
-        curve, liveLabel, pins, marker: null, periods: { lower: 0, upper: MaxPeriod }, ordinates: null, fromZero: true,
+        curve,
+        liveLabel,
+        pins,
+        marker: null,
+        periods: { lower: 0, upper: MaxPeriod },
+        ordinates: null,
+        fromZero: true,
         band: null,
     });
     return svg;
@@ -48,8 +52,7 @@ function tableRows(lines, columnCaption) {
     const rows = [element('div', 'table-captions', Array(TableColumns).fill(caption).join(TableColumnGap).trimEnd())];
     for (let row = 0; row < perColumn; ++row) {
         const columns = [];
-        for (let at = row; at < lines.length; at += perColumn)
-            columns.push(lines[at]);
+        for (let at = row; at < lines.length; at += perColumn) columns.push(lines[at]);
         rows.push(element('div', 'table-row', columns.join(TableColumnGap)));
     }
     return rows;
@@ -59,8 +62,12 @@ function tableRows(lines, columnCaption) {
 // style where it does not fit), or a blank ruled for a pen.
 function titleBlock(labels, texts) {
     const block = element('div', 'note-title-block');
-    labels.forEach((label, index) => block.append(element('span', 'note-field-label', `${label} :`),
-                                                  element('span', 'note-field', texts[index] ?? '')));
+    labels.forEach((label, index) =>
+        block.append(
+            element('span', 'note-field-label', `${label} :`),
+            element('span', 'note-field', texts[index] ?? ''),
+        ),
+    );
     return block;
 }
 
@@ -87,8 +94,11 @@ export function writeNote(sheet, records, { curve, liveLabel, pins, titleBlock: 
     const headings = all('heading').map(([text]) => element('h3', '', text));
 
     const header = element('header', 'note-header');
-    header.append(element('h2', 'note-title', one('title')[0]), element('span', 'note-program', one('program')[0]),
-                  element('span', 'note-subtitle', one('subtitle')[0]));
+    header.append(
+        element('h2', 'note-title', one('title')[0]),
+        element('span', 'note-program', one('program')[0]),
+        element('span', 'note-subtitle', one('subtitle')[0]),
+    );
 
     const selection = element('div', 'note-selection');
     for (const [label, text] of all('selection'))
@@ -96,26 +106,49 @@ export function writeNote(sheet, records, { curve, liveLabel, pins, titleBlock: 
 
     const values = element('div', 'note-values');
     for (const [symbol, value, meaning] of all('value'))
-        values.append(element('span', '', symbol), element('span', '', '='), element('span', '', value),
-                      element('span', 'note-quiet', meaning));
+        values.append(
+            element('span', '', symbol),
+            element('span', '', '='),
+            element('span', '', value),
+            element('span', 'note-quiet', meaning),
+        );
 
     const ranges = element('div', 'note-ranges');
-    for (const [periods, text] of all('range'))
-        ranges.append(element('span', '', periods), formula(text));
+    for (const [periods, text] of all('range')) ranges.append(element('span', '', periods), formula(text));
 
     const chartFoot = element('div', 'note-chart-foot');
     chartFoot.append(element('span', 'note-quiet', one('chart')[0]));
     const readout = records.find((record) => record[0] === 'readout');
-    if (readout)
-        chartFoot.append(element('span', 'note-readout', `${readout[1]}${readout[2]}`));
+    if (readout) chartFoot.append(element('span', 'note-readout', `${readout[1]}${readout[2]}`));
 
     const table = element('div', 'note-table');
-    table.append(...tableRows(all('line').map(([line]) => line), one('columns')[0]));
+    table.append(
+        ...tableRows(
+            all('line').map(([line]) => line),
+            one('columns')[0],
+        ),
+    );
 
     const curves = records.find((record) => record[0] === 'curves');
     const curveRows = curves ? [curveList(curves[1], one('curvecolumns'), all('curve'))] : [];
 
-    sheet.replaceChildren(header, titleBlock(all('field').map(([label]) => label), titleTexts), headings[0], selection,
-                          headings[1], values, headings[2], ranges, chartPicture(curve, liveLabel, pins), chartFoot, ...curveRows,
-                          headings[3], table, element('p', 'note-quiet note-footnote', one('footnote')[0]));
+    sheet.replaceChildren(
+        header,
+        titleBlock(
+            all('field').map(([label]) => label),
+            titleTexts,
+        ),
+        headings[0],
+        selection,
+        headings[1],
+        values,
+        headings[2],
+        ranges,
+        chartPicture(curve, liveLabel, pins),
+        chartFoot,
+        ...curveRows,
+        headings[3],
+        table,
+        element('p', 'note-quiet note-footnote', one('footnote')[0]),
+    );
 }

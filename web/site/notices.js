@@ -14,8 +14,7 @@ export class Notices {
     show(key, message) {
         this.#shown.get(key)?.remove();
         this.#shown.delete(key);
-        if (!message)
-            return;
+        if (!message) return;
         const notice = document.createElement('p');
         const dismiss = document.createElement('button');
         dismiss.type = 'button';

@@ -3,17 +3,13 @@
 
 // `onNewVersion()` once a new version of the site has replaced the one this page came with.
 export function keepOffline(onNewVersion) {
-    if (!('serviceWorker' in navigator))
-        return;
+    if (!('serviceWorker' in navigator)) return;
     // A first visit has no worker yet: its worker taking over is no new version.
     const earlier = navigator.serviceWorker.controller;
     navigator.serviceWorker.addEventListener('controllerchange', () => {
-        if (earlier)
-            onNewVersion();
+        if (earlier) onNewVersion();
     });
     const register = () => navigator.serviceWorker.register('sw.js').catch((error) => console.warn(error));
-    if (document.readyState === 'complete')
-        register();
-    else
-        window.addEventListener('load', register, { once: true });
+    if (document.readyState === 'complete') register();
+    else window.addEventListener('load', register, { once: true });
 }

@@ -24,7 +24,9 @@ after(async () => {
 async function violations(page) {
     await page.evaluate(axeSource);
     const { violations: found } = await page.evaluate(() => window.axe.run(document));
-    return found.map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target.join(' ')).join(', ')}`);
+    return found.map(
+        (violation) => `${violation.id}: ${violation.nodes.map((node) => node.target.join(' ')).join(', ')}`,
+    );
 }
 
 const Views = [
@@ -35,10 +37,18 @@ const Views = [
 ];
 
 test('axe finds nothing on the page, the note, the help and "A propos", at 360 and 1280 px', async () => {
-    for (const [width, height] of [[360, 740], [1280, 800]]) {
+    for (const [width, height] of [
+        [360, 740],
+        [1280, 800],
+    ]) {
         for (const { name, open } of Views) {
             // A notice and pinned curves shown too, as a link may open the page.
-            const page = await openNorvex(session, { width, height, touch: width < 500, query: '?zone=IX&epingle=III,1B,S3,1,1.20' });
+            const page = await openNorvex(session, {
+                width,
+                height,
+                touch: width < 500,
+                query: '?zone=IX&epingle=III,1B,S3,1,1.20',
+            });
             await open(page);
             assert.deepEqual(await violations(page), [], `${name} at ${width} px`);
             await page.close();
@@ -47,8 +57,17 @@ test('axe finds nothing on the page, the note, the help and "A propos", at 360 a
 });
 
 test('screenshots at 360 × 740, 390 × 844 and 1920 × 1080, a curve pinned and a readout shown', async () => {
-    for (const [width, height] of [[360, 740], [390, 844], [1920, 1080]]) {
-        const page = await openNorvex(session, { width, height, touch: width < 500, query: '?zone=III&epingle=IIA,1B,S3,1,1.20' });
+    for (const [width, height] of [
+        [360, 740],
+        [390, 844],
+        [1920, 1080],
+    ]) {
+        const page = await openNorvex(session, {
+            width,
+            height,
+            touch: width < 500,
+            query: '?zone=III&epingle=IIA,1B,S3,1,1.20',
+        });
         await page.focus('#chart');
         await page.keyboard.press('PageUp');
         await saveScreenshot(page, `norvex-pinned-${width}x${height}.png`);

@@ -20,20 +20,41 @@ after(async () => {
 const notice = (page) => page.$eval('#notice', (shown) => shown.textContent);
 const query = (page) => page.evaluate(() => window.location.search);
 
-test('a link opens the state it names, with norvex-table\'s table', async () => {
+test("a link opens the state it names, with norvex-table's table", async () => {
     const cases = [
-        { query: '?zone=III&groupe=1A&site=S4&systeme=8&q=1.35&remplissage=L%C3%A9ger&pas=0.1',
-          options: ['--zone', 'III', '--group', '1A', '--site', 'S4', '--system', '8', '--q', '1.35', '--step', '0.1'],
-          checked: ['III', '1A', 'S4: Site Trés Meuble'], infill: 'Léger' },
-        { query: '?pas=0.05&zone=I', options: ['--zone', 'I', '--step', '0.05'], checked: ['I', '1B', 'S3: Site Meuble'],
-          infill: 'Dense' },
+        {
+            query: '?zone=III&groupe=1A&site=S4&systeme=8&q=1.35&remplissage=L%C3%A9ger&pas=0.1',
+            options: [
+                '--zone',
+                'III',
+                '--group',
+                '1A',
+                '--site',
+                'S4',
+                '--system',
+                '8',
+                '--q',
+                '1.35',
+                '--step',
+                '0.1',
+            ],
+            checked: ['III', '1A', 'S4: Site Trés Meuble'],
+            infill: 'Léger',
+        },
+        {
+            query: '?pas=0.05&zone=I',
+            options: ['--zone', 'I', '--step', '0.05'],
+            checked: ['I', '1B', 'S3: Site Meuble'],
+            infill: 'Dense',
+        },
         { query: '', options: [], checked: ['IIA', '1B', 'S3: Site Meuble'], infill: 'Dense' },
     ];
     for (const { query: opened, options, checked, infill } of cases) {
         const page = await openNorvex(session, { query: opened });
         assert.deepEqual(await tableText(page), nativeTable(options), opened);
         const radios = await page.$$eval('input[type="radio"]:checked', (inputs) =>
-            inputs.filter((input) => input.name !== 'format').map((input) => input.parentElement.textContent.trim()));
+            inputs.filter((input) => input.name !== 'format').map((input) => input.parentElement.textContent.trim()),
+        );
         assert.deepEqual(radios, checked, opened);
         assert.equal(await page.$eval('#infill', (list) => list.selectedOptions[0].text), infill, opened);
         assert.equal(await notice(page), '', opened);
@@ -62,7 +83,11 @@ test('what the address names badly gives way to the initial choice, with a notic
     const cases = [
         { query: '?zone=IX&pas=0.1', options: ['--step', '0.1'], named: ['« zone=IX »'] },
         { query: '?systeme=21&q=1.4&site=S2', options: ['--site', 'S2'], named: ['« systeme=21 »', '« q=1.4 »'] },
-        { query: '?couleur=rouge&zone=I&zone=III', options: ['--zone', 'I'], named: ['« couleur=rouge »', '« zone=III »'] },
+        {
+            query: '?couleur=rouge&zone=I&zone=III',
+            options: ['--zone', 'I'],
+            named: ['« couleur=rouge »', '« zone=III »'],
+        },
         { query: '?epingle=I,1A&pas=1', options: ['--step', '1'], named: ['« epingle=I,1A »'] },
     ];
     for (const { query: opened, options, named } of cases) {
@@ -70,8 +95,7 @@ test('what the address names badly gives way to the initial choice, with a notic
         assert.deepEqual(await tableText(page), nativeTable(options), opened);
         const shown = await notice(page);
         assert.match(shown, /^Paramètres? de l'adresse non reconnus?, laissés? de côté : /, opened);
-        for (const name of named)
-            assert.ok(shown.includes(name), `${opened}: ${shown}`);
+        for (const name of named) assert.ok(shown.includes(name), `${opened}: ${shown}`);
         assert.equal(await page.$eval('#notice', (element) => element.checkVisibility()), true);
         // The address is rewritten without what was set aside.
         assert.ok(!(await query(page)).includes(named[0].slice(2, -2)), opened);
@@ -81,11 +105,18 @@ test('what the address names badly gives way to the initial choice, with a notic
 
 test('"Copier le lien" puts the page\'s address on the clipboard', async () => {
     const context = session.browser.defaultBrowserContext();
-    await context.overridePermissions(session.address, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+    await context.overridePermissions(session.address, [
+        'clipboard-read',
+        'clipboard-write',
+        'clipboard-sanitized-write',
+    ]);
     const page = await openNorvex(session, { query: '?zone=III&pas=1' });
     await page.click('aria/Copier le lien[role="button"]');
     const copied = await page.evaluate(() => navigator.clipboard.readText());
-    assert.equal(copied, new URL('?zone=III&groupe=1B&site=S3&systeme=1&q=1.20&remplissage=Dense&pas=1', session.address).href);
+    assert.equal(
+        copied,
+        new URL('?zone=III&groupe=1B&site=S3&systeme=1&q=1.20&remplissage=Dense&pas=1', session.address).href,
+    );
     assert.match(await notice(page), /^Lien copié/);
     await page.close();
 });
@@ -94,26 +125,45 @@ test('a repeated parameter names the value kept; pins past five are said to be o
     const pin = (zone) => `epingle=${zone},1B,S3,1,1.20`;
     const pins = ['I', 'IIA', 'IIB', 'III', 'I', 'IIA', 'IIB'].map(pin);
     const cases = [
-        { query: '?zone=I&zone=III', options: ['--zone', 'I'],
-          notices: ['Paramètre donné deux fois, laissé de côté : « zone=III » (« zone=I » reste en place).'] },
-        { query: `?${pins.join('&')}`, options: [],
-          notices: [`Au plus cinq courbes épinglées : « ${pins[5]} », « ${pins[6]} » sont laissées de côté.`] },
-        { query: `?pas=1&pas=0.1&couleur=rouge&${pins.slice(0, 6).join('&')}`, options: ['--step', '1'],
-          notices: ["Paramètre de l'adresse non reconnu, laissé de côté : « couleur=rouge ». Le choix initial reste en place.",
-                    'Paramètre donné deux fois, laissé de côté : « pas=0.1 » (« pas=1 » reste en place).',
-                    `Au plus cinq courbes épinglées : « ${pins[5]} » est laissée de côté.`] },
+        {
+            query: '?zone=I&zone=III',
+            options: ['--zone', 'I'],
+            notices: ['Paramètre donné deux fois, laissé de côté : « zone=III » (« zone=I » reste en place).'],
+        },
+        {
+            query: `?${pins.join('&')}`,
+            options: [],
+            notices: [`Au plus cinq courbes épinglées : « ${pins[5]} », « ${pins[6]} » sont laissées de côté.`],
+        },
+        {
+            query: `?pas=1&pas=0.1&couleur=rouge&${pins.slice(0, 6).join('&')}`,
+            options: ['--step', '1'],
+            notices: [
+                "Paramètre de l'adresse non reconnu, laissé de côté : « couleur=rouge ». Le choix initial reste en place.",
+                'Paramètre donné deux fois, laissé de côté : « pas=0.1 » (« pas=1 » reste en place).',
+                `Au plus cinq courbes épinglées : « ${pins[5]} » est laissée de côté.`,
+            ],
+        },
     ];
     for (const { query: opened, options, notices } of cases) {
         const page = await openNorvex(session, { query: opened });
         assert.deepEqual(await tableText(page), nativeTable(options), opened);
-        assert.deepEqual(await page.$$eval('#notice p', (shown) => shown.map((notice) => notice.textContent)), notices, opened);
+        assert.deepEqual(
+            await page.$$eval('#notice p', (shown) => shown.map((notice) => notice.textContent)),
+            notices,
+            opened,
+        );
         await page.close();
     }
 });
 
 test('notices stand together, each dismissed on its own', async () => {
     const context = session.browser.defaultBrowserContext();
-    await context.overridePermissions(session.address, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+    await context.overridePermissions(session.address, [
+        'clipboard-read',
+        'clipboard-write',
+        'clipboard-sanitized-write',
+    ]);
     const page = await openNorvex(session, { query: '?zone=IX' });
     await page.click('aria/Copier le lien[role="button"]');
     const shown = () => page.$$eval('#notice p', (notices) => notices.map((notice) => notice.textContent.slice(0, 20)));

@@ -17,8 +17,17 @@ export async function openBrowser(folder = SiteFolder) {
         headless: true,
         userDataDir: profile,
         // Root in CI: no sandbox. Nothing but the page's own server is to be reached.
-        args: ['--no-sandbox', '--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-               '--disable-component-update', '--disable-sync', '--disable-default-apps', '--mute-audio'],
+        args: [
+            '--no-sandbox',
+            '--headless',
+            '--disable-gpu',
+            '--no-first-run',
+            '--disable-background-networking',
+            '--disable-component-update',
+            '--disable-sync',
+            '--disable-default-apps',
+            '--mute-audio',
+        ],
     });
     return {
         browser,

@@ -8,14 +8,18 @@ import { before, test } from 'node:test';
 import { nativeReadouts, nativeTable, selectionOptions } from './native.mjs';
 import { SiteFolder } from './browser.mjs';
 
-const { FileFormats, Lists, loadEngine, SiteCodes } = await import(new URL(`../../${SiteFolder}/engine.js`, import.meta.url));
+const { FileFormats, Lists, loadEngine, SiteCodes } = await import(
+    new URL(`../../${SiteFolder}/engine.js`, import.meta.url)
+);
 
 let engine;
 let lists;
 
 before(async () => {
     engine = await loadEngine(readFile(join(SiteFolder, 'norvex.wasm')));
-    lists = Object.fromEntries(Object.entries(Lists).map(([name, list]) => [name.toLowerCase(), engine.list(list).items]));
+    lists = Object.fromEntries(
+        Object.entries(Lists).map(([name, list]) => [name.toLowerCase(), engine.list(list).items]),
+    );
 });
 
 // 64 selections: every zone, group and site together, the systems and Q values in turn.
@@ -24,10 +28,25 @@ function* selections() {
         yield { zone: i % 4, group: (i >> 2) % 4, site: (i >> 4) % 4, system: (i * 5) % 21, quality: (i * 3) % 8 };
 }
 
-const Periods = ['0', '0.01', '0.1', '0.15', '0.4372', '0.5', '1.23', '2.9999999999999996', '3', '3.0000000000000004',
-                 '4.999999999999938', '5', '5.6', '10', '123.456'];
+const Periods = [
+    '0',
+    '0.01',
+    '0.1',
+    '0.15',
+    '0.4372',
+    '0.5',
+    '1.23',
+    '2.9999999999999996',
+    '3',
+    '3.0000000000000004',
+    '4.999999999999938',
+    '5',
+    '5.6',
+    '10',
+    '123.456',
+];
 
-test('the lists and the initial choices are the window\'s', () => {
+test("the lists and the initial choices are the window's", () => {
     assert.deepEqual(lists.zone, ['I', 'IIA', 'IIB', 'III']);
     assert.equal(lists.system.length, 21);
     assert.deepEqual(lists.quality, ['1.00', '1.05', '1.10', '1.15', '1.20', '1.25', '1.30', '1.35']);
@@ -36,14 +55,18 @@ test('the lists and the initial choices are the window\'s', () => {
     assert.deepEqual(initial, [1, 1, 2, 1, 4, 1, 4]);
 });
 
-test('the site codes are norvex-table\'s --site values, and name the site in a curve\'s label', () => {
+test("the site codes are norvex-table's --site values, and name the site in a curve's label", () => {
     const codes = engine.list(SiteCodes);
     assert.deepEqual(codes, { items: ['S1', 'S2', 'S3', 'S4'], initial: 2 });
     codes.items.forEach((code, site) =>
-        assert.equal(engine.selectionLabel({ zone: 1, group: 1, site, system: 1, quality: 4 }), `IIA · 1B · ${code} · R 3.5 · Q 1.20`));
+        assert.equal(
+            engine.selectionLabel({ zone: 1, group: 1, site, system: 1, quality: 4 }),
+            `IIA · 1B · ${code} · R 3.5 · Q 1.20`,
+        ),
+    );
 });
 
-test('every table, SAP and STAAD, has norvex-table\'s bytes', () => {
+test("every table, SAP and STAAD, has norvex-table's bytes", () => {
     for (const selection of selections()) {
         for (let step = 0; step < lists.step.length; ++step) {
             const chosen = { ...selection, step };
@@ -56,13 +79,16 @@ test('every table, SAP and STAAD, has norvex-table\'s bytes', () => {
             // The page saves its text area's text, whose lines end with '\n' alone.
             const page = result.table.replaceAll('\r\n', '\n');
             assert.deepEqual(Buffer.from(engine.fileBytes(page, FileFormats.Sap).bytes), sap, options.join(' '));
-            assert.deepEqual(Buffer.from(engine.fileBytes(page, FileFormats.Staad).bytes), nativeTable(options, 'staad'),
-                             options.join(' '));
+            assert.deepEqual(
+                Buffer.from(engine.fileBytes(page, FileFormats.Staad).bytes),
+                nativeTable(options, 'staad'),
+                options.join(' '),
+            );
         }
     }
 });
 
-test('readouts have norvex-table\'s text at the same periods', () => {
+test("readouts have norvex-table's text at the same periods", () => {
     for (const selection of selections()) {
         const chosen = { ...selection, step: 4 };
         engine.recompute(chosen);
@@ -71,7 +97,7 @@ test('readouts have norvex-table\'s text at the same periods', () => {
     }
 });
 
-test('the curve is the chart\'s 501 points from 0 to 5 s', () => {
+test("the curve is the chart's 501 points from 0 to 5 s", () => {
     const { curve } = engine.recompute({ zone: 1, group: 1, site: 2, system: 1, quality: 4, step: 0 });
     assert.equal(curve[0], 0);
     assert.equal(curve[1], 0.25);
@@ -87,28 +113,38 @@ test('typed periods: a comma or a point, refusals in French', () => {
     assert.match(engine.typedPeriod('10.5').refusal, /entre 0 et 10 s/);
 });
 
-test('the page\'s own text is saved as typed, or refused', () => {
+test("the page's own text is saved as typed, or refused", () => {
     const cases = [
         { text: 'a\nb', format: FileFormats.Sap, bytes: [0x61, 13, 10, 0x62] },
         { text: 'é€…\n', format: FileFormats.Sap, bytes: [0xe9, 0x80, 0x85, 13, 10] },
         { text: '0.1 0.2\n\n0.3\t0.4', format: FileFormats.Staad, bytes: [...Buffer.from('0.1 0.2; 0.3 0.4\r\n')] },
-        { text: 'x\nĀ', format: FileFormats.Sap,
-          refusal: 'Le caractère « Ā » (U+0100) de la ligne 2 ne peut pas être enregistré en Windows-1252.' },
-        { text: '😀', format: FileFormats.Sap,
-          refusal: 'Le caractère « 😀 » (U+1F600) de la ligne 1 ne peut pas être enregistré en Windows-1252.' },
-        { text: '0.1 0.2\nfin', format: FileFormats.Staad,
-          refusal: "La ligne 2 n'est pas une période suivie d'une valeur : « fin »." },
+        {
+            text: 'x\nĀ',
+            format: FileFormats.Sap,
+            refusal: 'Le caractère « Ā » (U+0100) de la ligne 2 ne peut pas être enregistré en Windows-1252.',
+        },
+        {
+            text: '😀',
+            format: FileFormats.Sap,
+            refusal: 'Le caractère « 😀 » (U+1F600) de la ligne 1 ne peut pas être enregistré en Windows-1252.',
+        },
+        {
+            text: '0.1 0.2\nfin',
+            format: FileFormats.Staad,
+            refusal: "La ligne 2 n'est pas une période suivie d'une valeur : « fin ».",
+        },
         { text: '', format: FileFormats.Sap, refusal: "La page est vide : il n'y a rien à enregistrer." },
         { text: '\n \n', format: FileFormats.Staad, refusal: "La page est vide : il n'y a rien à enregistrer." },
-        { text: '0 0.25\n-0.5 0.100\n', format: FileFormats.Staad,
-          refusal: 'La période « -0.5 » de la ligne 2 est négative : une période est positive ou nulle.' },
+        {
+            text: '0 0.25\n-0.5 0.100\n',
+            format: FileFormats.Staad,
+            refusal: 'La période « -0.5 » de la ligne 2 est négative : une période est positive ou nulle.',
+        },
     ];
     for (const { text, format, bytes, refusal } of cases) {
         const file = engine.fileBytes(text, format);
-        if (refusal)
-            assert.deepEqual(file, { refusal }, text);
-        else
-            assert.deepEqual([...file.bytes], bytes, text);
+        if (refusal) assert.deepEqual(file, { refusal }, text);
+        else assert.deepEqual([...file.bytes], bytes, text);
     }
 });
 

@@ -34,23 +34,41 @@ test('a 12,000-character parameter is refused as too long, quoted in 60 characte
     await page.close();
 });
 
-test('a refused STAAD number and a refused typed period are quoted short, wrapped, the dialog\'s buttons in view', async () => {
+test("a refused STAAD number and a refused typed period are quoted short, wrapped, the dialog's buttons in view", async () => {
     const page = await openNorvex(session, Phone);
     await page.click('aria/STAAD[role="radio"]');
-    await page.$eval('#table', (area, text) => { area.value = text; }, `0.1 ${'7'.repeat(500)}\n`);
+    await page.$eval(
+        '#table',
+        (area, text) => {
+            area.value = text;
+        },
+        `0.1 ${'7'.repeat(500)}\n`,
+    );
     await page.click('aria/Enregistrer[role="button"]');
     const message = await page.$eval('#message', (shown) => shown.textContent);
-    assert.deepEqual(quotes(message).map((quoted) => quoted.length), [61], message);
+    assert.deepEqual(
+        quotes(message).map((quoted) => quoted.length),
+        [61],
+        message,
+    );
     assert.equal(await pageWidth(page), 360);
 
     await page.click('aria/Lire à la période…[role="button"]');
-    await page.$eval('#period-text', (field, text) => { field.value = text; }, '9'.repeat(400));
+    await page.$eval(
+        '#period-text',
+        (field, text) => {
+            field.value = text;
+        },
+        '9'.repeat(400),
+    );
     await page.click('#period-ok');
     assert.equal(await page.$eval('#period-dialog', (dialog) => dialog.open), true);
     for (const button of ['#period-ok', '#period-cancel']) {
         const box = await (await page.$(button)).boundingBox();
-        assert.ok(box.x >= 0 && box.x + box.width <= 360 && box.y >= 0 && box.y + box.height <= 740,
-                  `${button} at ${JSON.stringify(box)}`);
+        assert.ok(
+            box.x >= 0 && box.x + box.width <= 360 && box.y >= 0 && box.y + box.height <= 740,
+            `${button} at ${JSON.stringify(box)}`,
+        );
     }
     await page.click('#period-cancel');
     assert.equal(await page.$eval('#period-dialog', (dialog) => dialog.open), false);
@@ -71,13 +89,17 @@ test('the address written stays within 2,000 characters, saying which pinned cur
             await page.click(`aria/${zone}[role="radio"]`);
             await page.click('aria/Épingler la courbe[role="button"]');
         }
-        await page.waitForFunction(() => document.getElementById('notice').textContent.includes('des 5 courbes épinglées'));
+        await page.waitForFunction(() =>
+            document.getElementById('notice').textContent.includes('des 5 courbes épinglées'),
+        );
         const written = await page.evaluate(() => window.location.href);
         assert.ok(written.length <= 2000, `${written.length} characters`);
         const kept = written.split('epingle=').length - 1;
         assert.ok(kept >= 1 && kept < 5, `${kept} pins kept`);
-        assert.match(await page.$eval('#notice', (shown) => shown.textContent),
-                     new RegExp(`^Le lien ne garde que ${kept} des 5 courbes épinglées : `));
+        assert.match(
+            await page.$eval('#notice', (shown) => shown.textContent),
+            new RegExp(`^Le lien ne garde que ${kept} des 5 courbes épinglées : `),
+        );
         const reopened = await openNorvex({ ...session, address: written });
         assert.equal(await reopened.$$eval('#pin-names li', (items) => items.length), kept);
         assert.equal(await reopened.$eval('#notice', (shown) => shown.textContent), '');

@@ -6,12 +6,18 @@ export const NorvexTable = process.env.NORVEX_TABLE ?? 'build/bin/norvex-table';
 // The options that name a selection given by list positions, in the lists' own texts.
 export function selectionOptions(lists, selection) {
     return [
-        '--zone', lists.zone[selection.zone],
-        '--group', lists.group[selection.group],
-        '--site', lists.site[selection.site].slice(0, 2),
-        '--system', String(selection.system),
-        '--q', lists.quality[selection.quality],
-        '--step', lists.step[selection.step],
+        '--zone',
+        lists.zone[selection.zone],
+        '--group',
+        lists.group[selection.group],
+        '--site',
+        lists.site[selection.site].slice(0, 2),
+        '--system',
+        String(selection.system),
+        '--q',
+        lists.quality[selection.quality],
+        '--step',
+        lists.step[selection.step],
     ];
 }
 
@@ -20,5 +26,7 @@ export function nativeTable(options, format = 'sap') {
 }
 
 export function nativeReadouts(options, periods) {
-    return execFileSync(NorvexTable, [...options, ...periods.flatMap((period) => ['--at', period])], { encoding: 'utf8' });
+    return execFileSync(NorvexTable, [...options, ...periods.flatMap((period) => ['--at', period])], {
+        encoding: 'utf8',
+    });
 }

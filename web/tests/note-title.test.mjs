@@ -20,7 +20,11 @@ before(async () => {
     session = await openBrowser();
     folder = await mkdtemp(join(tmpdir(), 'norvex-title-'));
     const context = session.browser.defaultBrowserContext();
-    await context.overridePermissions(session.address, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+    await context.overridePermissions(session.address, [
+        'clipboard-read',
+        'clipboard-write',
+        'clipboard-sanitized-write',
+    ]);
 });
 
 after(async () => {
@@ -31,8 +35,7 @@ after(async () => {
 // 300 characters of markup, quotes of three kinds, an ampersand and an emoji.
 function awkwardText() {
     let text = '<b>Viaduc « Nord » "V2" & \'Est\'</b> 🌉 ';
-    while (text.length < 300)
-        text += '<i>travée</i> « 12 » & ';
+    while (text.length < 300) text += '<i>travée</i> « 12 » & ';
     return text.slice(0, 300);
 }
 
@@ -41,7 +44,8 @@ async function printedText(page, name) {
     await writeFile(pdf, await page.pdf({ preferCSSPageSize: true, printBackground: true }));
     return {
         info: execFileSync('pdfinfo', [pdf], { encoding: 'utf8' }),
-        lines: execFileSync('pdftotext', ['-layout', pdf, '-'], { encoding: 'utf8' }).split('\n')
+        lines: execFileSync('pdftotext', ['-layout', pdf, '-'], { encoding: 'utf8' })
+            .split('\n')
             .map((line) => line.replace(/\s+/g, ' ').trim()),
     };
 }
@@ -49,25 +53,27 @@ async function printedText(page, name) {
 // The first word `text` of the printed page, in points from its top left corner.
 function wordBox(pdf, text) {
     const boxes = execFileSync('pdftotext', ['-bbox', pdf, '-'], { encoding: 'utf8' });
-    const [, left, top, right, bottom] = boxes.match(
-        new RegExp(`<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">${text}</word>`)).map(Number);
+    const [, left, top, right, bottom] = boxes
+        .match(new RegExp(`<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">${text}</word>`))
+        .map(Number);
     return { left, top, right, bottom };
 }
 
 // Whether a row of the page drawn at `dpi`, a little under `box`, is inked from `from` to `to`
 // (points): a line ruled for the pen.
 function ruledUnder(pdf, box, from, to, dpi = 150) {
-    const pixel = (points) => Math.round(points * dpi / 72);
+    const pixel = (points) => Math.round((points * dpi) / 72);
     const gray = execFileSync('pdftoppm', ['-r', String(dpi), '-gray', pdf], { maxBuffer: 64 << 20 });
     // A binary PGM: "P5\n<width> <height>\n255\n" then a byte a pixel.
-    const [, width, height] = gray.toString('latin1', 0, 40).match(/^P5\s+(\d+)\s+(\d+)\s+255\s/).map(Number);
+    const [, width, height] = gray
+        .toString('latin1', 0, 40)
+        .match(/^P5\s+(\d+)\s+(\d+)\s+255\s/)
+        .map(Number);
     const start = gray.length - width * height;
     for (let y = pixel(box.bottom - 1); y <= pixel(box.bottom + 5); ++y) {
         let ink = 0;
-        for (let x = pixel(from); x < pixel(to); ++x)
-            ink += gray[start + y * width + x] < 235 ? 1 : 0;
-        if (ink > 0.95 * (pixel(to) - pixel(from)))
-            return true;
+        for (let x = pixel(from); x < pixel(to); ++x) ink += gray[start + y * width + x] < 235 ? 1 : 0;
+        if (ink > 0.95 * (pixel(to) - pixel(from))) return true;
     }
     return false;
 }
@@ -103,13 +109,13 @@ const pins = Curves.slice(0, 5);
 
 test('the title block from the address, five pins and an awkward text: one A4 page, all as text', async () => {
     const awkward = awkwardText();
-    const query = `?${selectionQuery(live.pin)}&${pins.map(({ pin }) => `epingle=${pin}`).join('&')}`
-        + `&projet=${encodeURIComponent('Hôpital de Sétif')}&ouvrage=${encodeURIComponent(awkward)}`
-        + `&auteur=${encodeURIComponent('A. Benali 🏗')}&date=01%2F02%2F2027`;
+    const query =
+        `?${selectionQuery(live.pin)}&${pins.map(({ pin }) => `epingle=${pin}`).join('&')}` +
+        `&projet=${encodeURIComponent('Hôpital de Sétif')}&ouvrage=${encodeURIComponent(awkward)}` +
+        `&auteur=${encodeURIComponent('A. Benali 🏗')}&date=01%2F02%2F2027`;
     const page = await openNorvex(session, { query });
     await page.focus('aria/Graph du spectre[role="image"]');
-    for (const key of ['End', 'PageDown', 'PageDown', 'ArrowLeft'])
-        await page.keyboard.press(key); // 4.79 s
+    for (const key of ['End', 'PageDown', 'PageDown', 'ArrowLeft']) await page.keyboard.press(key); // 4.79 s
     await page.click('aria/Note de calcul…[role="button"]');
     assert.equal(await page.$eval('aria/Ouvrage[role="textbox"]', (field) => field.value), awkward);
     const { info, lines } = await printedText(page, 'title.pdf');
@@ -123,7 +129,10 @@ test('the title block from the address, five pins and an awkward text: one A4 pa
     const withoutEmoji = (text) => text.replace(/\p{Extended_Pictographic}/gu, '').replace(/\s+/g, ' ');
     const printed = withoutEmoji(first.slice(first.indexOf('Ouvrage : ') + 10, -1)).trim();
     assert.ok(printed.length > 30 && withoutEmoji(awkward).startsWith(printed), printed);
-    assert.ok(lines.some((line) => /^Établi par : A\. Benali .*Date : 01\/02\/2027$/.test(line)), 'author and date');
+    assert.ok(
+        lines.some((line) => /^Établi par : A\. Benali .*Date : 01\/02\/2027$/.test(line)),
+        'author and date',
+    );
 
     const columns = 'Courbe A R Q T1 (s) T2 (s) Sa/g à 4.790 s';
     let previous = lines.indexOf(columns);
@@ -136,7 +145,9 @@ test('the title block from the address, five pins and an awkward text: one A4 pa
         previous = at;
     }
     // The last line of the sheet is still on it, not cut by the sheet's edge.
-    assert.ok(lines.includes('Le tableau complet, au pas choisi, est le fichier texte enregistré par « Enregistrer ».'));
+    assert.ok(
+        lines.includes('Le tableau complet, au pas choisi, est le fichier texte enregistré par « Enregistrer ».'),
+    );
     await saveScreenshot(page, 'norvex-note-title-block.png');
     await page.close();
 });
@@ -145,8 +156,10 @@ test('typed in the note view, the title block is on the sheet and in the address
     const page = await openNorvex(session);
     await page.click('aria/Note de calcul…[role="button"]');
     const field = (label) => page.$eval(`aria/${label}[role="textbox"]`, (input) => input.value);
-    assert.deepEqual([await field('Projet'), await field('Ouvrage'), await field('Établi par'), await field('Date')],
-                     ['', '', '', today()]);
+    assert.deepEqual(
+        [await field('Projet'), await field('Ouvrage'), await field('Établi par'), await field('Date')],
+        ['', '', '', today()],
+    );
     let sheet = await page.$eval('#note', (note) => note.innerText);
     assert.match(sheet, new RegExp(`Date :\\s*${today()}`));
     // Nothing typed: each field is a line ruled for the pen, after its label.
@@ -157,7 +170,10 @@ test('typed in the note view, the title block is on the sheet and in the address
     assert.ok(ruledUnder(blank, projet, projet.right + 30, ouvrage.left - 40), 'Projet');
     assert.ok(ruledUnder(blank, ouvrage, ouvrage.right + 30, 595 - 60), 'Ouvrage');
     assert.ok(!ruledUnder(blank, projet, projet.left, projet.right), 'no rule under the label');
-    assert.equal(await page.evaluate(() => window.location.search), '?zone=IIA&groupe=1B&site=S3&systeme=1&q=1.20&remplissage=Dense&pas=0.01');
+    assert.equal(
+        await page.evaluate(() => window.location.search),
+        '?zone=IIA&groupe=1B&site=S3&systeme=1&q=1.20&remplissage=Dense&pas=0.01',
+    );
 
     await page.type('aria/Projet[role="textbox"]', 'Tour <script>alert(1)</script> & "C"');
     sheet = await page.$eval('#note', (note) => note.innerText);
@@ -165,23 +181,32 @@ test('typed in the note view, the title block is on the sheet and in the address
     assert.equal(await page.$$eval('#note script', (scripts) => scripts.length), 0);
     await page.waitForFunction(() => window.location.search.includes('%22C%22'));
     const address = await page.evaluate(() => window.location.href);
-    assert.ok(address.endsWith(`&projet=${encodeURIComponent('Tour <script>alert(1)</script> & "C"')}&date=${encodeURIComponent(today())}`),
-              address);
+    assert.ok(
+        address.endsWith(
+            `&projet=${encodeURIComponent('Tour <script>alert(1)</script> & "C"')}&date=${encodeURIComponent(today())}`,
+        ),
+        address,
+    );
     await page.close();
 
     const reopened = await openNorvex(session, { query: new URL(address).search });
     await reopened.click('aria/Note de calcul…[role="button"]');
-    assert.equal(await reopened.$eval('aria/Projet[role="textbox"]', (input) => input.value), 'Tour <script>alert(1)</script> & "C"');
+    assert.equal(
+        await reopened.$eval('aria/Projet[role="textbox"]', (input) => input.value),
+        'Tour <script>alert(1)</script> & "C"',
+    );
     assert.equal(await reopened.$eval('#notice', (notice) => notice.textContent), '');
     await reopened.close();
 });
 
-test('the note\'s chart starts its vertical axis at 0, the screen\'s keeps its own rule', async () => {
+test("the note's chart starts its vertical axis at 0, the screen's keeps its own rule", async () => {
     const page = await openNorvex(session, { query: '?zone=III&groupe=1A&site=S4&systeme=6&q=1.35' });
     await page.click('aria/Note de calcul…[role="button"]');
     const lowest = await page.$$eval('#note svg text[text-anchor="end"]', (labels) =>
-        labels.map((label) => ({ value: Number(label.textContent), y: Number(label.getAttribute('y')) }))
-            .reduce((low, label) => (label.y > low.y ? label : low)));
+        labels
+            .map((label) => ({ value: Number(label.textContent), y: Number(label.getAttribute('y')) }))
+            .reduce((low, label) => (label.y > low.y ? label : low)),
+    );
     assert.equal(lowest.value, 0);
     await page.close();
 });
@@ -195,11 +220,16 @@ test('"Copier les courbes pour un tableur" copies the live curve and the pins as
         { pinned: [Curves[2]], step: '0.1', shown: Curves[2] },
     ];
     for (const { pinned, step, shown } of cases) {
-        const query = [selectionQuery(shown.pin), `pas=${step}`, ...pinned.map(({ pin }) => `epingle=${pin}`)].join('&');
+        const query = [selectionQuery(shown.pin), `pas=${step}`, ...pinned.map(({ pin }) => `epingle=${pin}`)].join(
+            '&',
+        );
         const page = await openNorvex(session, { query: `?${query}` });
         await page.click('aria/Copier les courbes pour un tableur[role="button"]');
         const copied = await page.evaluate(() => navigator.clipboard.readText());
-        const expected = nativeTable([...selectionOptions(shown.pin), '--step', step, ...pinned.flatMap(({ pin }) => ['--compare', pin])], 'tableur');
+        const expected = nativeTable(
+            [...selectionOptions(shown.pin), '--step', step, ...pinned.flatMap(({ pin }) => ['--compare', pin])],
+            'tableur',
+        );
         assert.equal(copied, expected.toString('utf8'), query);
         assert.equal(await page.$eval('#message', (message) => message.textContent), '');
         await page.close();

@@ -52,20 +52,48 @@ function assertOneA4Page({ info }) {
 }
 
 const Cases = [
-    { name: 'initial', query: '', options: [],
-      words: ['Zone sismique : IIA', 'Groupe d\'usage : 1B', 'Site : S3: Site Meuble',
-              'Système de contreventement : Portiques Autostables avec remplissage en maçonnerie rigide',
-              'Coefficient de comportement : R = 3.5', 'Facteur de qualité : Q = 1.20', 'Remplissage : Dense'],
-      values: ['A=0.20', 'R=3.5', 'Q=1.20', 'ξ=7%', 'η=0.8819', 'T1=0.15s', 'T2=0.50s',
-               '0≤T<0.15sSa/g=1.25×0.20×(1+(T/0.15)×(2.5×0.8819×1.20/3.5−1))',
-               '0.15≤T<0.50sSa/g=2.5×0.8819×1.25×0.20×1.20/3.5=0.1890',
-               '0.50≤T≤3.0sSa/g=0.1890×(0.50/T)2/3', 'T>3.0sSa/g=0.1890×(0.50/3.0)2/3×(3.0/T)5/3'] },
-    { name: 'III 1A S4, system 6, Q 1.35, Léger, 1 s', query: '?zone=III&groupe=1A&site=S4&systeme=6&q=1.35&remplissage=L%C3%A9ger&pas=1',
-      options: ['--zone', 'III', '--group', '1A', '--site', 'S4', '--system', '6', '--q', '1.35'],
-      words: ['Zone sismique : III', 'Groupe d\'usage : 1A', 'Site : S4: Site Trés Meuble',
-              'Système de contreventement : Console verticale à masses réparties', 'Coefficient de comportement : R = 2.0',
-              'Facteur de qualité : Q = 1.35', 'Remplissage : Léger'],
-      values: ['A=0.40', 'R=2.0', 'Q=1.35', 'T1=0.15s', 'T2=0.70s', '=0.7441', '0.70≤T≤3.0sSa/g=0.7441×(0.70/T)2/3'] },
+    {
+        name: 'initial',
+        query: '',
+        options: [],
+        words: [
+            'Zone sismique : IIA',
+            "Groupe d'usage : 1B",
+            'Site : S3: Site Meuble',
+            'Système de contreventement : Portiques Autostables avec remplissage en maçonnerie rigide',
+            'Coefficient de comportement : R = 3.5',
+            'Facteur de qualité : Q = 1.20',
+            'Remplissage : Dense',
+        ],
+        values: [
+            'A=0.20',
+            'R=3.5',
+            'Q=1.20',
+            'ξ=7%',
+            'η=0.8819',
+            'T1=0.15s',
+            'T2=0.50s',
+            '0≤T<0.15sSa/g=1.25×0.20×(1+(T/0.15)×(2.5×0.8819×1.20/3.5−1))',
+            '0.15≤T<0.50sSa/g=2.5×0.8819×1.25×0.20×1.20/3.5=0.1890',
+            '0.50≤T≤3.0sSa/g=0.1890×(0.50/T)2/3',
+            'T>3.0sSa/g=0.1890×(0.50/3.0)2/3×(3.0/T)5/3',
+        ],
+    },
+    {
+        name: 'III 1A S4, system 6, Q 1.35, Léger, 1 s',
+        query: '?zone=III&groupe=1A&site=S4&systeme=6&q=1.35&remplissage=L%C3%A9ger&pas=1',
+        options: ['--zone', 'III', '--group', '1A', '--site', 'S4', '--system', '6', '--q', '1.35'],
+        words: [
+            'Zone sismique : III',
+            "Groupe d'usage : 1A",
+            'Site : S4: Site Trés Meuble',
+            'Système de contreventement : Console verticale à masses réparties',
+            'Coefficient de comportement : R = 2.0',
+            'Facteur de qualité : Q = 1.35',
+            'Remplissage : Léger',
+        ],
+        values: ['A=0.40', 'R=2.0', 'Q=1.35', 'T1=0.15s', 'T2=0.70s', '=0.7441', '0.70≤T≤3.0sSa/g=0.7441×(0.70/T)2/3'],
+    },
 ];
 
 test('"Note de calcul…" prints one A4 page: the choices, the engine\'s values and norvex-table\'s 0.1 s table', async () => {
@@ -79,20 +107,32 @@ test('"Note de calcul…" prints one A4 page: the choices, the engine\'s values 
         const lines = simplifiedLines(note.text);
         // The title block's date, the day's until another is typed.
         const now = new Date();
-        const today = [now.getDate(), now.getMonth() + 1].map((part) => String(part).padStart(2, '0')).join('/')
-            + `/${now.getFullYear()}`;
-        assert.ok(lines.some((line) => line.endsWith(`Date : ${today}`)), today);
-        for (const word of words)
-            assert.ok(lines.includes(word), `${name}: ${word}`);
-        for (const value of values)
-            assert.ok(squeezed(note.text).includes(value), `${name}: ${value}`);
-        const table = nativeTable([...options, '--step', '0.1']).toString('latin1').split('\r\n').filter(Boolean);
+        const today =
+            [now.getDate(), now.getMonth() + 1].map((part) => String(part).padStart(2, '0')).join('/') +
+            `/${now.getFullYear()}`;
+        assert.ok(
+            lines.some((line) => line.endsWith(`Date : ${today}`)),
+            today,
+        );
+        for (const word of words) assert.ok(lines.includes(word), `${name}: ${word}`);
+        for (const value of values) assert.ok(squeezed(note.text).includes(value), `${name}: ${value}`);
+        const table = nativeTable([...options, '--step', '0.1'])
+            .toString('latin1')
+            .split('\r\n')
+            .filter(Boolean);
         assert.equal(table.length, 51);
-        for (const line of table)
-            assert.ok(note.table.includes(line), `${name}: ${line}`);
-        assert.ok(lines.includes('Le tableau complet, au pas choisi, est le fichier texte enregistré par « Enregistrer ».'));
+        for (const line of table) assert.ok(note.table.includes(line), `${name}: ${line}`);
+        assert.ok(
+            lines.includes('Le tableau complet, au pas choisi, est le fichier texte enregistré par « Enregistrer ».'),
+        );
         assert.ok(!note.text.includes('Lecture au pointeur'), 'nothing read out yet');
-        for (const control of ['Précision', 'Copier pour un tableur', 'Coeff. comportement', 'Note de calcul…', 'Imprimer'])
+        for (const control of [
+            'Précision',
+            'Copier pour un tableur',
+            'Coeff. comportement',
+            'Note de calcul…',
+            'Imprimer',
+        ])
             assert.ok(!note.text.includes(control), `${name}: ${control} printed`);
         await page.close();
     }
@@ -108,19 +148,40 @@ test('zoomed and pinned, the note still shows 0 to 5 s, the legend of every curv
     await page.mouse.up();
     assert.equal(await page.$eval('aria/Annuler le zoom[role="button"]', (button) => button.disabled), false);
     await page.focus('aria/Graph du spectre[role="image"]');
-    for (const key of ['Home', 'PageUp', 'PageUp', 'ArrowRight'])
-        await page.keyboard.press(key);
+    for (const key of ['Home', 'PageUp', 'PageUp', 'ArrowRight']) await page.keyboard.press(key);
     await page.click('aria/Note de calcul…[role="button"]');
     const labels = await page.$$eval('#note svg text', (texts) => texts.map((text) => text.textContent));
-    for (const label of ['0', '1', '2', '3', '4', '5', 'IIB · 1B · S3 · R 3.5 · Q 1.20', 'III · 1A · S4 · R 3.5 · Q 1.35',
-                         'I · 3 · S1 · R 2.5 · Q 1.00'])
+    for (const label of [
+        '0',
+        '1',
+        '2',
+        '3',
+        '4',
+        '5',
+        'IIB · 1B · S3 · R 3.5 · Q 1.20',
+        'III · 1A · S4 · R 3.5 · Q 1.35',
+        'I · 3 · S1 · R 2.5 · Q 1.00',
+    ])
         assert.ok(labels.includes(label), label);
     // The live curve's line heads the legend, blue and solid like the curve itself.
     const gridColours = ['rgb(192, 192, 192)', 'rgb(64, 128, 128)'];
-    const legendLines = await page.$$eval('#note svg polyline', (lines, grid) => lines
-        .filter((line) => line.getAttribute('points').split(' ').length === 2 && !grid.includes(line.getAttribute('stroke')))
-        .map((line) => [line.getAttribute('stroke'), line.getAttribute('stroke-dasharray')]), gridColours);
-    assert.deepEqual(legendLines, [['rgb(0, 0, 255)', null], ['rgb(0, 128, 0)', '6 3'], ['rgb(230, 120, 0)', '2 2']]);
+    const legendLines = await page.$$eval(
+        '#note svg polyline',
+        (lines, grid) =>
+            lines
+                .filter(
+                    (line) =>
+                        line.getAttribute('points').split(' ').length === 2 &&
+                        !grid.includes(line.getAttribute('stroke')),
+                )
+                .map((line) => [line.getAttribute('stroke'), line.getAttribute('stroke-dasharray')]),
+        gridColours,
+    );
+    assert.deepEqual(legendLines, [
+        ['rgb(0, 0, 255)', null],
+        ['rgb(0, 128, 0)', '6 3'],
+        ['rgb(230, 120, 0)', '2 2'],
+    ]);
     const note = await printed(page, 'zoomed.pdf');
     assertOneA4Page(note);
     const lines = note.text.split('\n').map(squeezed);
@@ -133,7 +194,7 @@ test('zoomed and pinned, the note still shows 0 to 5 s, the legend of every curv
     await page.close();
 });
 
-test('printed from the browser\'s menu without opening the note, the page still prints the note', async () => {
+test("printed from the browser's menu without opening the note, the page still prints the note", async () => {
     const page = await openNorvex(session, { query: '?zone=I&pas=0.05' });
     const note = await printed(page, 'menu.pdf');
     assertOneA4Page(note);
@@ -154,7 +215,7 @@ function printedRows(pdf) {
     return Array.from({ length: height }, (_, row) => image.subarray(start + row * width, start + (row + 1) * width));
 }
 
-test('printed with its backgrounds, the note\'s page is white to its bottom edge', async () => {
+test("printed with its backgrounds, the note's page is white to its bottom edge", async () => {
     const page = await openNorvex(session);
     await page.click('aria/Note de calcul…[role="button"]');
     const { pdf } = await printed(page, 'backgrounds.pdf');
@@ -172,8 +233,11 @@ test('on a phone the note is scaled to the screen, with its own main landmark an
     assert.ok(sheet.left >= 0 && sheet.right <= 360 && sheet.width > 300, JSON.stringify(sheet));
     // Nothing scrolls sideways, so nothing needs the keyboard to scroll.
     assert.equal(await page.$eval('.sheet-frame', (frame) => frame.scrollWidth <= frame.clientWidth), true);
-    const landmarks = await page.$$eval('main, h1', (elements) => elements.filter((shown) => shown.checkVisibility())
-        .map((shown) => `${shown.tagName} ${shown.getAttribute('aria-labelledby') ?? shown.textContent}`));
+    const landmarks = await page.$$eval('main, h1', (elements) =>
+        elements
+            .filter((shown) => shown.checkVisibility())
+            .map((shown) => `${shown.tagName} ${shown.getAttribute('aria-labelledby') ?? shown.textContent}`),
+    );
     assert.deepEqual(landmarks, ['MAIN note-heading', 'H1 Note de calcul']);
     await saveScreenshot(page, 'norvex-note-360x740.png');
     // Paper keeps A4 whatever the screen.

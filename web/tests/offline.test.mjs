@@ -42,7 +42,7 @@ async function firstVisit(query = '') {
 
 const notice = (page) => page.$eval('#notice', (shown) => shown.textContent);
 
-test('the manifest names the page in French and its icons are the program\'s PNG images', async () => {
+test("the manifest names the page in French and its icons are the program's PNG images", async () => {
     const page = await session.browser.newPage();
     await visit(page);
     const href = await page.$eval('link[rel="manifest"]', (link) => link.href);
@@ -122,15 +122,26 @@ test('a new version of the site replaces the kept one at the next visit and says
     assert.equal(await notice(page), '');
     // A new version: the page's title changed, and the worker that names its digest.
     const index = join(site, 'index.html');
-    await writeFile(index, (await readFile(index, 'utf8')).replace('<title>Paramètres Norvex</title>',
-                                                                    '<title>Paramètres Norvex (nouvelle)</title>'));
+    await writeFile(
+        index,
+        (await readFile(index, 'utf8')).replace(
+            '<title>Paramètres Norvex</title>',
+            '<title>Paramètres Norvex (nouvelle)</title>',
+        ),
+    );
     const worker = join(site, 'sw.js');
-    await writeFile(worker, (await readFile(worker, 'utf8')).replace(/^const SiteVersion = "[^"]*";/, 'const SiteVersion = "nouvelle";'));
+    await writeFile(
+        worker,
+        (await readFile(worker, 'utf8')).replace(/^const SiteVersion = "[^"]*";/, 'const SiteVersion = "nouvelle";'),
+    );
     // The kept version opens at once; the new one, looked for meanwhile, opens the next visit.
     await visit(page);
     assert.equal(await page.title(), 'Paramètres Norvex');
-    await page.waitForFunction((text) => document.getElementById('notice').textContent === text, { timeout: 20000 },
-                               NewVersionNotice);
+    await page.waitForFunction(
+        (text) => document.getElementById('notice').textContent === text,
+        { timeout: 20000 },
+        NewVersionNotice,
+    );
     await page.setOfflineMode(true);
     await visit(page);
     assert.equal(await page.title(), 'Paramètres Norvex (nouvelle)');

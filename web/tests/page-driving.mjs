@@ -7,7 +7,11 @@ const ScreenshotFolder = process.env.NORVEX_WEB_SCREENSHOTS ?? 'build-web/screen
 
 // A new tab on the page, its address's query given, once the engine has started.
 // `watch(page)` is called before the page loads.
-export async function openNorvex(session, { width = 1280, height = 800, touch = false, query = '' } = {}, watch = () => {}) {
+export async function openNorvex(
+    session,
+    { width = 1280, height = 800, touch = false, query = '' } = {},
+    watch = () => {},
+) {
     const page = await session.browser.newPage();
     watch(page);
     await page.setViewport({ width, height, hasTouch: touch, isMobile: touch });
@@ -52,8 +56,7 @@ export async function paintedPixels(page, clip) {
         context.drawImage(bitmap, 0, 0);
         const { data } = context.getImageData(0, 0, bitmap.width, bitmap.height);
         let text = '';
-        for (let i = 0; i < data.length; i += 0x8000)
-            text += String.fromCharCode(...data.subarray(i, i + 0x8000));
+        for (let i = 0; i < data.length; i += 0x8000) text += String.fromCharCode(...data.subarray(i, i + 0x8000));
         return { width: bitmap.width, height: bitmap.height, base64: btoa(text) };
     }, png);
     return { width: rgba.width, height: rgba.height, data: Buffer.from(rgba.base64, 'base64') };
@@ -63,8 +66,7 @@ export async function paintedPixels(page, clip) {
 export function pixelsWhere({ width, data }, matches) {
     const found = [];
     for (let i = 0; i < data.length; i += 4) {
-        if (matches([data[i], data[i + 1], data[i + 2]]))
-            found.push([(i / 4) % width, Math.floor(i / 4 / width)]);
+        if (matches([data[i], data[i + 1], data[i + 2]])) found.push([(i / 4) % width, Math.floor(i / 4 / width)]);
     }
     return found;
 }
@@ -75,7 +77,6 @@ export const isCurveBlue = ([r, g, b]) => b > 200 && r < 100 && g < 100;
 // The readout's red marker on the chart, its centre as [x, y], or null when none is drawn.
 export async function markerCentre(page) {
     const red = pixelsWhere(await paintedPixels(page, await chartBox(page)), isMarkerRed);
-    if (red.length === 0)
-        return null;
+    if (red.length === 0) return null;
     return [0, 1].map((axis) => red.reduce((sum, point) => sum + point[axis], 0) / red.length);
 }

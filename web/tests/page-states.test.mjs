@@ -19,8 +19,10 @@ after(async () => {
 });
 
 // What a user could see or press besides the status line.
-const shownControls = (page) => page.$$eval('main, section, fieldset, canvas, button, select, input, textarea, #notice p',
-    (elements) => elements.filter((shown) => shown.checkVisibility()).map((shown) => shown.id || shown.tagName));
+const shownControls = (page) =>
+    page.$$eval('main, section, fieldset, canvas, button, select, input, textarea, #notice p', (elements) =>
+        elements.filter((shown) => shown.checkVisibility()).map((shown) => shown.id || shown.tagName),
+    );
 
 test('while the engine loads only the loading text shows, and after it failed only the French message', async () => {
     // A first visit, without the worker that the other tests leave.
@@ -29,20 +31,27 @@ test('while the engine loads only the loading text shows, and after it failed on
     await page.setViewport({ width: 390, height: 844 });
     await page.setRequestInterception(true);
     let failEngine;
-    const engineHeld = new Promise((resolve) => { failEngine = resolve; });
+    const engineHeld = new Promise((resolve) => {
+        failEngine = resolve;
+    });
     page.on('request', async (request) => {
-        if (!request.url().endsWith('/norvex.wasm'))
-            return request.continue();
+        if (!request.url().endsWith('/norvex.wasm')) return request.continue();
         await engineHeld;
         return request.abort();
     });
     await page.goto(session.address, { waitUntil: 'domcontentloaded' });
     await page.waitForFunction(() => document.readyState === 'complete');
-    assert.match(await page.$eval('#status', (status) => status.checkVisibility() && status.textContent), /^Chargement de Norvex…/);
+    assert.match(
+        await page.$eval('#status', (status) => status.checkVisibility() && status.textContent),
+        /^Chargement de Norvex…/,
+    );
     assert.deepEqual(await shownControls(page), [], 'while loading');
     failEngine();
     await page.waitForSelector('#status.failure');
-    assert.match(await page.$eval('#status', (status) => status.checkVisibility() && status.textContent), /^Norvex n'a pas pu démarrer/);
+    assert.match(
+        await page.$eval('#status', (status) => status.checkVisibility() && status.textContent),
+        /^Norvex n'a pas pu démarrer/,
+    );
     assert.deepEqual(await shownControls(page), [], 'after the failure');
     await context.close();
 });
@@ -54,8 +63,7 @@ test('the page does not shift as it starts', async () => {
     await page.evaluateOnNewDocument(() => {
         window.layoutShift = 0;
         new PerformanceObserver((list) => {
-            for (const shift of list.getEntries())
-                window.layoutShift += shift.hadRecentInput ? 0 : shift.value;
+            for (const shift of list.getEntries()) window.layoutShift += shift.hadRecentInput ? 0 : shift.value;
         }).observe({ type: 'layout-shift', buffered: true });
     });
     await page.goto(session.address, { waitUntil: 'networkidle0' });
@@ -68,28 +76,45 @@ test('the page does not shift as it starts', async () => {
 });
 
 // The smallest module whose one function traps, as an engine fault would.
-const TrappingModule = [0, 97, 115, 109, 1, 0, 0, 0, 1, 4, 1, 96, 0, 0, 3, 2, 1, 0, 7, 8, 1, 4, 116, 114, 97, 112, 0, 0,
-                        10, 5, 1, 3, 0, 0, 11];
-const UnexpectedError = "Erreur inattendue : l'action n'a pas abouti. La page reste utilisable ; si l'erreur revient, rechargez-la.";
+const TrappingModule = [
+    0, 97, 115, 109, 1, 0, 0, 0, 1, 4, 1, 96, 0, 0, 3, 2, 1, 0, 7, 8, 1, 4, 116, 114, 97, 112, 0, 0, 10, 5, 1, 3, 0, 0,
+    11,
+];
+const UnexpectedError =
+    "Erreur inattendue : l'action n'a pas abouti. La page reste utilisable ; si l'erreur revient, rechargez-la.";
 
 test('an error that escapes a handler is told in French, and the page goes on', async () => {
     const page = await openNorvex(session);
     const faults = [
-        { name: 'a trap in WebAssembly', button: 'Épingler la courbe', add: (module) => {
-            const { exports } = new WebAssembly.Instance(new WebAssembly.Module(new Uint8Array(module)));
-            document.getElementById('pin').addEventListener('click', () => exports.trap(), { once: true });
-        } },
+        {
+            name: 'a trap in WebAssembly',
+            button: 'Épingler la courbe',
+            add: (module) => {
+                const { exports } = new WebAssembly.Instance(new WebAssembly.Module(new Uint8Array(module)));
+                document.getElementById('pin').addEventListener('click', () => exports.trap(), { once: true });
+            },
+        },
         // The page's own asynchronous code failing: its promise rejected, awaited by nobody.
-        { name: 'a rejected promise', button: 'Copier le lien', add: () => {
-            window.history.replaceState = undefined;
-        } },
+        {
+            name: 'a rejected promise',
+            button: 'Copier le lien',
+            add: () => {
+                window.history.replaceState = undefined;
+            },
+        },
     ];
     for (const { name, button, add } of faults) {
-        await page.evaluate(() => { document.getElementById('message').textContent = ''; });
+        await page.evaluate(() => {
+            document.getElementById('message').textContent = '';
+        });
         await page.evaluate(add, TrappingModule);
         await page.click(`aria/${button}[role="button"]`);
         await page.waitForFunction(() => document.getElementById('message').textContent !== '', { timeout: 2000 });
-        assert.equal(await page.$eval('#message', (message) => message.checkVisibility() && message.textContent), UnexpectedError, name);
+        assert.equal(
+            await page.$eval('#message', (message) => message.checkVisibility() && message.textContent),
+            UnexpectedError,
+            name,
+        );
     }
     await page.evaluate(() => delete window.history.replaceState);
     await page.click('aria/III[role="radio"]');

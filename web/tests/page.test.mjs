@@ -23,7 +23,8 @@ before(async () => {
     });
 });
 
-const openPage = (view) => openNorvex(session, view, (page) => page.on('request', (request) => requests.push(request.url())));
+const openPage = (view) =>
+    openNorvex(session, view, (page) => page.on('request', (request) => requests.push(request.url())));
 
 after(async () => {
     await session?.close();
@@ -47,11 +48,14 @@ async function savedFile(page) {
     const cdp = await page.createCDPSession();
     await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder, eventsEnabled: true });
     let name = null;
-    cdp.on('Browser.downloadWillBegin', (event) => { name = event.suggestedFilename; });
-    const finished = new Promise((resolve) => cdp.on('Browser.downloadProgress', (event) => {
-        if (event.state !== 'inProgress')
-            resolve(event.state);
-    }));
+    cdp.on('Browser.downloadWillBegin', (event) => {
+        name = event.suggestedFilename;
+    });
+    const finished = new Promise((resolve) =>
+        cdp.on('Browser.downloadProgress', (event) => {
+            if (event.state !== 'inProgress') resolve(event.state);
+        }),
+    );
     await page.click('aria/Enregistrer[role="button"]');
     assert.equal(await finished, 'completed');
     const bytes = await readFile(join(folder, name));
@@ -60,14 +64,17 @@ async function savedFile(page) {
     return { name, bytes };
 }
 
-test('the page opens with norvex-table\'s table and each control changes it as norvex-table does', async () => {
+test("the page opens with norvex-table's table and each control changes it as norvex-table does", async () => {
     const page = await openPage();
     assert.deepEqual(await tableText(page), nativeTable([]));
     const steps = [
         { act: () => page.click('aria/III[role="radio"]'), options: ['--zone', 'III'] },
         { act: () => page.click('aria/1A[role="radio"]'), options: ['--group', '1A'] },
         { act: () => page.click('aria/S4: Site Trés Meuble[role="radio"]'), options: ['--site', 'S4'] },
-        { act: () => choose(page, 'Coeff. comportement :', 'Portique autostables ductiles'), options: ['--system', '8'] },
+        {
+            act: () => choose(page, 'Coeff. comportement :', 'Portique autostables ductiles'),
+            options: ['--system', '8'],
+        },
         { act: () => choose(page, 'Facteur de qualité Q :', '1.35'), options: ['--q', '1.35'] },
         { act: () => choose(page, 'Remplissage :', 'Léger'), options: [] },
         { act: () => choose(page, 'Précision :', '0.1'), options: ['--step', '0.1'] },
@@ -79,8 +86,7 @@ test('the page opens with norvex-table\'s table and each control changes it as n
         options.push(...added);
         const now = await tableText(page);
         assert.deepEqual(now, nativeTable(options), options.join(' '));
-        if (added.length > 0)
-            assert.notDeepEqual(now, before, options.join(' '));
+        if (added.length > 0) assert.notDeepEqual(now, before, options.join(' '));
     }
     await page.close();
 });
@@ -103,11 +109,21 @@ test('a page that cannot be saved is refused in French and nothing is downloaded
     await cdp.send('Browser.setDownloadBehavior', { behavior: 'deny', eventsEnabled: true });
     cdp.on('Browser.downloadWillBegin', (event) => downloads.push(event));
     const cases = [
-        { format: 'SAP', typed: '0.0 0.1\nĀB',
-          message: 'Le caractère « Ā » (U+0100) de la ligne 2 ne peut pas être enregistré en Windows-1252.' },
-        { format: 'STAAD', typed: '0.0 0.1\nfin', message: "La ligne 2 n'est pas une période suivie d'une valeur : « fin »." },
-        { format: 'STAAD', typed: '0.000 0.250\n-0.5 0.100',
-          message: 'La période « -0.5 » de la ligne 2 est négative : une période est positive ou nulle.' },
+        {
+            format: 'SAP',
+            typed: '0.0 0.1\nĀB',
+            message: 'Le caractère « Ā » (U+0100) de la ligne 2 ne peut pas être enregistré en Windows-1252.',
+        },
+        {
+            format: 'STAAD',
+            typed: '0.0 0.1\nfin',
+            message: "La ligne 2 n'est pas une période suivie d'une valeur : « fin ».",
+        },
+        {
+            format: 'STAAD',
+            typed: '0.000 0.250\n-0.5 0.100',
+            message: 'La période « -0.5 » de la ligne 2 est négative : une période est positive ou nulle.',
+        },
         { format: 'STAAD', typed: '', message: "La page est vide : il n'y a rien à enregistrer." },
         { format: 'SAP', typed: '\n  \n', message: "La page est vide : il n'y a rien à enregistrer." },
     ];
@@ -128,14 +144,17 @@ test('a page that cannot be saved is refused in French and nothing is downloaded
     await page.close();
 });
 
-test('the pointer reads 0.000 and 5.000 at the plot\'s edges, as norvex-table does there', async () => {
+test("the pointer reads 0.000 and 5.000 at the plot's edges, as norvex-table does there", async () => {
     const page = await openPage();
     assert.equal(await page.$eval('aria/Lecture', (field) => field.value), '');
     const box = await chartBox(page);
     const y = box.y + box.height / 2;
     const readings = await readingsAlong(page, [box.x, y], [box.x + box.width, y]);
     const periods = readings.map((text) => Number(text.match(/^ \( (-?\d+\.\d{3}) : /)[1]));
-    assert.ok(periods.every((period, i) => i === 0 || period >= periods[i - 1]), 'periods grow rightwards');
+    assert.ok(
+        periods.every((period, i) => i === 0 || period >= periods[i - 1]),
+        'periods grow rightwards',
+    );
     const readingAt = (period) => readings.find((text, i) => periods[i] === period);
     assert.equal(`${readingAt(0)}\n${readingAt(5)}\n`, nativeReadouts([], ['0', '5']));
     await page.close();
@@ -144,8 +163,14 @@ test('the pointer reads 0.000 and 5.000 at the plot\'s edges, as norvex-table do
 test('keys on the focused chart and a typed period read where norvex-table says', async () => {
     const page = await openPage();
     await page.focus('aria/Graph du spectre[role="image"]');
-    const keys = [['End', '5'], ['ArrowLeft', '4.99'], ['Home', '0'], ['ArrowRight', '0.01'], ['PageUp', '0.11'],
-                  ['PageDown', '0.01']];
+    const keys = [
+        ['End', '5'],
+        ['ArrowLeft', '4.99'],
+        ['Home', '0'],
+        ['ArrowRight', '0.01'],
+        ['PageUp', '0.11'],
+        ['PageDown', '0.01'],
+    ];
     for (const [key, period] of keys) {
         await page.keyboard.press(key);
         assert.equal(`${await readout(page)}\n`, nativeReadouts([], [period]), key);
@@ -160,8 +185,10 @@ test('keys on the focused chart and a typed period read where norvex-table says'
     await page.click('aria/Lire à la période…[role="button"]');
     await page.type('aria/Période T en secondes (de 0 à 10) :', '12');
     await page.keyboard.press('Enter');
-    assert.equal(await page.$eval('#period-refusal', (shown) => shown.textContent),
-                 'La période doit être comprise entre 0 et 10 s : 12 ne l\'est pas.');
+    assert.equal(
+        await page.$eval('#period-refusal', (shown) => shown.textContent),
+        "La période doit être comprise entre 0 et 10 s : 12 ne l'est pas.",
+    );
     assert.equal(await page.$eval('#period-dialog', (dialog) => dialog.open), true);
     await page.click('aria/Annuler[role="button"]');
     assert.equal(await page.$eval('#period-dialog', (dialog) => dialog.open), false);
@@ -202,7 +229,7 @@ test('dragging right zooms; dragging left or "Annuler le zoom" undoes it', async
     await page.close();
 });
 
-test('a finger\'s tap on the chart reads out as the pointer does there', async () => {
+test("a finger's tap on the chart reads out as the pointer does there", async () => {
     const page = await openPage({ width: 360, height: 740, touch: true });
     const box = await chartBox(page);
     const y = box.y + box.height / 2;
@@ -222,15 +249,21 @@ test('on a phone held upright nothing overflows and every control is a 44 px tar
     const page = await openPage({ width: 360, height: 740, touch: true });
     assert.equal(await page.evaluate(() => document.documentElement.scrollWidth), 360);
     const small = await page.$$eval('button, select, label:has(input[type="radio"]), #readout, #chart', (controls) =>
-        controls.filter((control) => control.checkVisibility()).map((control) => [control.textContent.trim() || control.id, control.getBoundingClientRect()])
+        controls
+            .filter((control) => control.checkVisibility())
+            .map((control) => [control.textContent.trim() || control.id, control.getBoundingClientRect()])
             .filter(([, box]) => box.width < 44 || box.height < 44 || box.right > 360)
-            .map(([name, box]) => `${name} ${box.width}×${box.height}`));
+            .map(([name, box]) => `${name} ${box.width}×${box.height}`),
+    );
     assert.deepEqual(small, []);
     await page.close();
 });
 
 test('screenshots at 360 × 740 and 1280 × 800', async () => {
-    for (const [width, height] of [[360, 740], [1280, 800]]) {
+    for (const [width, height] of [
+        [360, 740],
+        [1280, 800],
+    ]) {
         const page = await openPage({ width, height, touch: width < 500 });
         const box = await chartBox(page);
         await page.mouse.move(box.x + box.width * 0.3, box.y + box.height / 2);
@@ -241,12 +274,19 @@ test('screenshots at 360 × 740 and 1280 × 800', async () => {
 
 test('"Copier pour un tableur" puts the pairs with a decimal comma on the clipboard', async () => {
     const context = session.browser.defaultBrowserContext();
-    await context.overridePermissions(session.address, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+    await context.overridePermissions(session.address, [
+        'clipboard-read',
+        'clipboard-write',
+        'clipboard-sanitized-write',
+    ]);
     const page = await openPage();
     await choose(page, 'Précision :', '1');
     await page.click('aria/Copier pour un tableur[role="button"]');
     const copied = await page.evaluate(() => navigator.clipboard.readText());
-    const pairs = nativeTable(['--step', '1']).toString('latin1').trim().split('\r\n')
+    const pairs = nativeTable(['--step', '1'])
+        .toString('latin1')
+        .trim()
+        .split('\r\n')
         .map((line) => line.replace(/ +/, '\t').replaceAll('.', ','));
     assert.equal(copied, `${pairs.join('\n')}\n`);
     await page.close();
@@ -267,26 +307,50 @@ test('"Aide Norvex" shows the page\'s own help, at its top, its tables from the 
     const page = await openPage({ width: 360, height: 740, touch: true });
     await page.evaluate(() => {
         window.violations = [];
-        document.addEventListener('securitypolicyviolation', (event) => window.violations.push(event.violatedDirective));
+        document.addEventListener('securitypolicyviolation', (event) =>
+            window.violations.push(event.violatedDirective),
+        );
     });
     await page.click('aria/Aide Norvex[role="button"]');
     const help = await page.$('aria/Aide Norvex[role="dialog"]');
     const text = await help.evaluate((dialog) => dialog.open && dialog.innerText);
-    const rows = await help.$$eval('tr', (trs) => trs.map((tr) => [...tr.cells].map((cell) => cell.innerText).join(' | ')));
-    for (const expected of ['Aide Norvex', 'Les choix', 'La formule', 'La note de calcul et l\'impression',
-                            '« I », « IIA », « IIB », « III »', 'ξ = 7 %', 'η = √(7 / (2 + ξ)) ≈ 0.882',
-                            // The page's own controls and gestures.
-                            'Un doigt qui glisse sur le graphique déplace la lecture, sans agrandir',
-                            'appuyez longuement sur le graphique', 'Les touches « + » et « - » agrandissent',
-                            '« Copier le lien »', 'sans connexion', 'appuyez sur « Lire à la période… »',
-                            '« Note de calcul… » montre une page A4'])
+    const rows = await help.$$eval('tr', (trs) =>
+        trs.map((tr) => [...tr.cells].map((cell) => cell.innerText).join(' | ')),
+    );
+    for (const expected of [
+        'Aide Norvex',
+        'Les choix',
+        'La formule',
+        "La note de calcul et l'impression",
+        '« I », « IIA », « IIB », « III »',
+        'ξ = 7 %',
+        'η = √(7 / (2 + ξ)) ≈ 0.882',
+        // The page's own controls and gestures.
+        'Un doigt qui glisse sur le graphique déplace la lecture, sans agrandir',
+        'appuyez longuement sur le graphique',
+        'Les touches « + » et « - » agrandissent',
+        '« Copier le lien »',
+        'sans connexion',
+        'appuyez sur « Lire à la période… »',
+        '« Note de calcul… » montre une page A4',
+    ])
         assert.ok(text.includes(expected), expected);
     // What only the window has.
-    for (const windowOnly of ['clic droit', 'menu Fichier', 'Fichier ›', 'Copier l\'image', 'images copiées',
-                              'confirmation', 'aperçu'])
+    for (const windowOnly of [
+        'clic droit',
+        'menu Fichier',
+        'Fichier ›',
+        "Copier l'image",
+        'images copiées',
+        'confirmation',
+        'aperçu',
+    ])
         assert.ok(!text.includes(windowOnly), windowOnly);
-    for (const row of ['1A | 0.15 | 0.25 | 0.30 | 0.40', 'S4: Site Trés Meuble | 0.15 | 0.70',
-                       'Portiques  Autostables avec remplissage en maçonnerie rigide | 3.5'])
+    for (const row of [
+        '1A | 0.15 | 0.25 | 0.30 | 0.40',
+        'S4: Site Trés Meuble | 0.15 | 0.70',
+        'Portiques  Autostables avec remplissage en maçonnerie rigide | 3.5',
+    ])
         assert.ok(rows.includes(row), row);
     // It opens at its top, its heading and "Fermer" in view, whichever way it was left.
     for (let opened = 0; opened < 2; ++opened) {
@@ -295,7 +359,9 @@ test('"Aide Norvex" shows the page\'s own help, at its top, its tables from the 
             const box = await shown.boundingBox();
             assert.ok(box.y >= 0 && box.y + box.height <= 740, JSON.stringify(box));
         }
-        await help.evaluate((dialog) => { dialog.scrollTop = dialog.scrollHeight; });
+        await help.evaluate((dialog) => {
+            dialog.scrollTop = dialog.scrollHeight;
+        });
         await page.click('aria/Fermer[role="button"]');
         assert.equal(await page.$eval('#help-dialog', (dialog) => dialog.open), false);
         await page.click('aria/Aide Norvex[role="button"]');
@@ -319,7 +385,11 @@ test('the behaviour coefficient list shows the whole system name and its R, at e
             await page.select('#system', number);
             const shown = await page.$eval('#system-chosen', (chosen) => {
                 const box = chosen.getBoundingClientRect();
-                return { text: chosen.innerText.replace(/\s+/g, ' '), right: box.right, cut: chosen.scrollWidth > chosen.clientWidth };
+                return {
+                    text: chosen.innerText.replace(/\s+/g, ' '),
+                    right: box.right,
+                    cut: chosen.scrollWidth > chosen.clientWidth,
+                };
             });
             assert.equal(shown.text, `${name.replace(/\s+/g, ' ')} · R ${r}`, `${width} px, system ${number}`);
             assert.ok(shown.right <= width && !shown.cut, `${width} px, system ${number}: ${JSON.stringify(shown)}`);
@@ -332,10 +402,14 @@ test('the behaviour coefficient list shows the whole system name and its R, at e
 test('at 1920 × 1080 the panels stand close; the readout box says what it will show', async () => {
     const page = await openPage({ width: 1920, height: 1080 });
     const [selections, table] = await page.$$eval('.selections, .table-panel', (panels) =>
-        panels.map((panel) => panel.getBoundingClientRect().toJSON()));
+        panels.map((panel) => panel.getBoundingClientRect().toJSON()),
+    );
     const gridGap = await page.$eval('#app', (app) => parseFloat(getComputedStyle(app).rowGap));
     assert.ok(table.top - selections.bottom <= gridGap + 1, `${table.top - selections.bottom} px between the panels`);
-    assert.deepEqual(await page.$eval('aria/Lecture', (field) => [field.value, field.placeholder]), ['', ' ( T : Sa/g )']);
+    assert.deepEqual(await page.$eval('aria/Lecture', (field) => [field.value, field.placeholder]), [
+        '',
+        ' ( T : Sa/g )',
+    ]);
     await saveScreenshot(page, 'norvex-1920x1080.png');
     await page.close();
 });
@@ -353,7 +427,7 @@ test('an engine that cannot be loaded leaves a French message', async () => {
     await context.close();
 });
 
-test('every request stays on the page\'s origin', () => {
+test("every request stays on the page's origin", () => {
     const origin = new URL(session.address).origin;
     assert.ok(requests.length > 0);
     const elsewhere = requests.filter((url) => new URL(url).origin !== origin);

@@ -18,47 +18,55 @@ after(async () => {
     await session?.close();
 });
 
-const PinColours = [[0, 128, 0], [230, 120, 0], [128, 0, 160], [120, 72, 24], [128, 128, 0]];
+const PinColours = [
+    [0, 128, 0],
+    [230, 120, 0],
+    [128, 0, 160],
+    [120, 72, 24],
+    [128, 128, 0],
+];
 const Blue = [0, 0, 255];
 
 // For each colour, how many of the canvas's pixels show it, smoothed over white at least by
 // half as a curve's are, and the topmost row holding one in the chart's left half, which
 // the legend leaves free.
 function painted(page, colours) {
-    return page.$eval('#chart', (canvas, wanted) => {
-        const { data, width } = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
-        const shows = (pixel, colour) => {
-            const weights = [];
-            for (let c = 0; c < 3; ++c) {
-                if (colour[c] > 235) {
-                    if (pixel[c] < 245)
-                        return false;
-                } else {
-                    weights.push((255 - pixel[c]) / (255 - colour[c]));
+    return page.$eval(
+        '#chart',
+        (canvas, wanted) => {
+            const { data, width } = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+            const shows = (pixel, colour) => {
+                const weights = [];
+                for (let c = 0; c < 3; ++c) {
+                    if (colour[c] > 235) {
+                        if (pixel[c] < 245) return false;
+                    } else {
+                        weights.push((255 - pixel[c]) / (255 - colour[c]));
+                    }
                 }
+                return Math.min(...weights) >= 0.5 && Math.max(...weights) - Math.min(...weights) < 0.1;
+            };
+            const found = wanted.map(() => ({ count: 0, top: Infinity }));
+            for (let i = 0; i < data.length; i += 4) {
+                wanted.forEach((colour, k) => {
+                    if (!shows(data.subarray(i, i + 3), colour)) return;
+                    found[k].count += 1;
+                    if ((i / 4) % width < width / 2) found[k].top = Math.min(found[k].top, Math.floor(i / 4 / width));
+                });
             }
-            return Math.min(...weights) >= 0.5 && Math.max(...weights) - Math.min(...weights) < 0.1;
-        };
-        const found = wanted.map(() => ({ count: 0, top: Infinity }));
-        for (let i = 0; i < data.length; i += 4) {
-            wanted.forEach((colour, k) => {
-                if (!shows(data.subarray(i, i + 3), colour))
-                    return;
-                found[k].count += 1;
-                if ((i / 4) % width < width / 2)
-                    found[k].top = Math.min(found[k].top, Math.floor(i / 4 / width));
-            });
-        }
-        return found;
-    }, colours);
+            return found;
+        },
+        colours,
+    );
 }
 
-const pinNames = (page) => page.$$eval('ul[aria-label="Courbes épinglées"] li', (items) => items.map((item) => item.textContent));
+const pinNames = (page) =>
+    page.$$eval('ul[aria-label="Courbes épinglées"] li', (items) => items.map((item) => item.textContent));
 const pinButton = 'aria/Épingler la courbe[role="button"]';
 const unpinButton = 'aria/Retirer les courbes épinglées[role="button"]';
 const disabled = (page, selector) => page.$eval(selector, (button) => button.disabled);
 
-test('up to five pins in their own colours, named by the window\'s label, cleared at once', async () => {
+test("up to five pins in their own colours, named by the window's label, cleared at once", async () => {
     const page = await openNorvex(session);
     assert.equal(await disabled(page, unpinButton), true);
     const before = await painted(page, PinColours);
@@ -74,13 +82,24 @@ test('up to five pins in their own colours, named by the window\'s label, cleare
         await page.click(pinButton);
         await page.click(`aria/${click}[role="radio"]`);
     }
-    assert.deepEqual(await pinNames(page), pins.map((pin) => pin.label));
+    assert.deepEqual(
+        await pinNames(page),
+        pins.map((pin) => pin.label),
+    );
     assert.equal(await disabled(page, pinButton), true);
     const shown = await painted(page, PinColours);
-    assert.ok(shown.every(({ count }) => count > 100), JSON.stringify(shown));
+    assert.ok(
+        shown.every(({ count }) => count > 100),
+        JSON.stringify(shown),
+    );
     // The address is written once the choices rest.
-    await page.waitForFunction(() => /&epingle=IIA,1B,S3,1,1.20&epingle=III,1B,S3,1,1.20&epingle=III,1A,S3,1,1.20&epingle=III,1A,S1,1,1.20&epingle=I,1A,S1,1,1.20$/
-        .test(window.location.search), { timeout: 5000 });
+    await page.waitForFunction(
+        () =>
+            /&epingle=IIA,1B,S3,1,1.20&epingle=III,1B,S3,1,1.20&epingle=III,1A,S3,1,1.20&epingle=III,1A,S1,1,1.20&epingle=I,1A,S1,1,1.20$/.test(
+                window.location.search,
+            ),
+        { timeout: 5000 },
+    );
     await page.click(unpinButton);
     assert.deepEqual(await pinNames(page), []);
     assert.ok((await painted(page, PinColours)).every(({ count }) => count === 0));
@@ -122,8 +141,7 @@ function legendRowsWithRun(picture, matches, length) {
             const i = 4 * (y * picture.width + x);
             run = matches([picture.data[i], picture.data[i + 1], picture.data[i + 2]]) ? run + 1 : 0;
         }
-        if (run >= length)
-            rows.push(y);
+        if (run >= length) rows.push(y);
     }
     return rows;
 }

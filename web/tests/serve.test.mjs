@@ -34,21 +34,31 @@ function get(path) {
         request({ host: '127.0.0.1', port, path }, (response) => {
             let body = '';
             response.setEncoding('utf8');
-            response.on('data', (chunk) => { body += chunk; });
+            response.on('data', (chunk) => {
+                body += chunk;
+            });
             response.on('end', () => resolveGet({ status: response.statusCode, body }));
-        }).on('error', reject).end();
+        })
+            .on('error', reject)
+            .end();
     });
 }
 
-test('the site\'s own files are served', async () => {
+test("the site's own files are served", async () => {
     assert.deepEqual(await get('/'), { status: 200, body: 'page' });
     assert.deepEqual(await get('/index.html'), { status: 200, body: 'page' });
     assert.equal((await get('/missing.js')).status, 404);
 });
 
-test('nothing outside the site\'s folder is served', async () => {
-    for (const path of ['/../site-private/secret.txt', '/..%2Fsite-private%2Fsecret.txt', '/%2E%2E%2Fsite-private%2Fsecret.txt',
-                        '/../secret.txt', '/..%2Fsecret.txt', '/..%2Fsite']) {
+test("nothing outside the site's folder is served", async () => {
+    for (const path of [
+        '/../site-private/secret.txt',
+        '/..%2Fsite-private%2Fsecret.txt',
+        '/%2E%2E%2Fsite-private%2Fsecret.txt',
+        '/../secret.txt',
+        '/..%2Fsecret.txt',
+        '/..%2Fsite',
+    ]) {
         const { status, body } = await get(path);
         assert.ok(status === 403 || status === 404, `${path}: ${status}`);
         assert.notEqual(body, 'secret', path);

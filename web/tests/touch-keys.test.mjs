@@ -7,7 +7,14 @@ import { after, before, test } from 'node:test';
 import { openBrowser } from './browser.mjs';
 import { nativeReadouts } from './native.mjs';
 import {
-    chartBox, choose, isCurveBlue, markerCentre, openNorvex, paintedPixels, pixelsWhere, readout,
+    chartBox,
+    choose,
+    isCurveBlue,
+    markerCentre,
+    openNorvex,
+    paintedPixels,
+    pixelsWhere,
+    readout,
 } from './page-driving.mjs';
 
 let session;
@@ -50,7 +57,10 @@ test('a finger sliding along the falling curve reads out and never zooms; a long
     }
     await page.touchscreen.touchEnd();
     const periods = readings.map((text) => Number(text.slice(3, 8)));
-    assert.ok(periods.every((period, i) => i === 0 || period >= periods[i - 1]), `read along the slide: ${readings}`);
+    assert.ok(
+        periods.every((period, i) => i === 0 || period >= periods[i - 1]),
+        `read along the slide: ${readings}`,
+    );
     assert.ok(periods.at(-1) - periods[0] > 1.5, `read along the slide: ${readings}`);
     assert.equal(await undoDisabled(page), true, 'the slide zoomed');
     assert.equal(await readingAt(0.7), before);
@@ -58,8 +68,7 @@ test('a finger sliding along the falling curve reads out and never zooms; a long
     // Held still, then slid: the finger's own zoom gesture.
     await page.touchscreen.touchStart(...at(0.3, 0.3));
     await sleep(800);
-    for (let step = 1; step <= 6; ++step)
-        await page.touchscreen.touchMove(...at(0.3 + 0.05 * step, 0.3 + 0.07 * step));
+    for (let step = 1; step <= 6; ++step) await page.touchscreen.touchMove(...at(0.3 + 0.05 * step, 0.3 + 0.07 * step));
     await page.touchscreen.touchEnd();
     assert.equal(await undoDisabled(page), false, 'the long press did not zoom');
     assert.notEqual(await readingAt(0.7), before);
@@ -116,9 +125,9 @@ test('"+" and "-" zoom the chart around the readout\'s period, "0" undoes the zo
     await page.keyboard.press('+');
     const closer = await markerX();
     await page.keyboard.press('-');
-    assert.ok(Math.abs(await markerX() - zoomed) < 0.005, '"-" gives back the view before "+"');
+    assert.ok(Math.abs((await markerX()) - zoomed) < 0.005, '"-" gives back the view before "+"');
     await page.keyboard.press('0');
-    assert.ok(Math.abs(await markerX() - full) < 0.005, '"0" gives back the whole view');
+    assert.ok(Math.abs((await markerX()) - full) < 0.005, '"0" gives back the whole view');
     assert.equal(await undoDisabled(page), true);
     // Zooming in on 1 s, of 0 to 5 s, brings its marker towards the middle.
     assert.ok(full < zoomed && zoomed < closer && closer < 0.6, `${full} ${zoomed} ${closer}`);
@@ -143,18 +152,25 @@ test('after each change of a selection the readout is read again at its period, 
         { act: (page) => page.click('aria/III[role="radio"]'), options: ['--zone', 'III'] },
         { act: (page) => page.click('aria/1A[role="radio"]'), options: ['--group', '1A'] },
         { act: (page) => page.click('aria/S1: Site Rocheux[role="radio"]'), options: ['--site', 'S1'] },
-        { act: (page) => choose(page, 'Coeff. comportement :', 'Portique autostables ductiles'), options: ['--system', '8'] },
+        {
+            act: (page) => choose(page, 'Coeff. comportement :', 'Portique autostables ductiles'),
+            options: ['--system', '8'],
+        },
         { act: (page) => choose(page, 'Facteur de qualité Q :', '1.35'), options: ['--q', '1.35'] },
         { act: (page) => choose(page, 'Remplissage :', 'Léger'), options: [] },
         { act: (page) => choose(page, 'Précision :', '0.1'), options: ['--step', '0.1'] },
     ];
     const sources = [
         { name: 'a typed period', read: (page) => typePeriod(page, '1'), period: '1' },
-        { name: 'a key', read: async (page) => {
-            await page.focus('#chart');
-            await page.keyboard.press('End');
-            await page.keyboard.press('PageDown');
-        }, period: '4.9' },
+        {
+            name: 'a key',
+            read: async (page) => {
+                await page.focus('#chart');
+                await page.keyboard.press('End');
+                await page.keyboard.press('PageDown');
+            },
+            period: '4.9',
+        },
     ];
     for (const { name, read, period } of sources) {
         const page = await openNorvex(session);
@@ -163,9 +179,12 @@ test('after each change of a selection the readout is read again at its period, 
         for (const { act, options: added } of changes) {
             await act(page);
             options.push(...added);
-            assert.equal(`${await readout(page)}\n`, nativeReadouts(options, [period]), `${name}, ${options.join(' ')}`);
-            if (period === '1')
-                await assertMarkerOnCurve(page, `${name}, ${options.join(' ')}`);
+            assert.equal(
+                `${await readout(page)}\n`,
+                nativeReadouts(options, [period]),
+                `${name}, ${options.join(' ')}`,
+            );
+            if (period === '1') await assertMarkerOnCurve(page, `${name}, ${options.join(' ')}`);
         }
         await page.close();
     }

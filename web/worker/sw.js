@@ -7,17 +7,28 @@
 const CacheName = `norvex-${SiteVersion}`;
 
 self.addEventListener('install', (event) => {
-    event.waitUntil(caches.open(CacheName)
-        .then((cache) => cache.addAll(SiteFiles.map((file) => new Request(file, { cache: 'reload' }))))
-        .then(() => self.skipWaiting()));
+    event.waitUntil(
+        caches
+            .open(CacheName)
+            .then((cache) => cache.addAll(SiteFiles.map((file) => new Request(file, { cache: 'reload' }))))
+            .then(() => self.skipWaiting()),
+    );
 });
 
 // The new version takes over the open pages at once; the older versions' files go.
 self.addEventListener('activate', (event) => {
-    event.waitUntil(caches.keys()
-        .then((names) => Promise.all(names.filter((name) => name.startsWith('norvex-') && name !== CacheName)
-            .map((name) => caches.delete(name))))
-        .then(() => self.clients.claim()));
+    event.waitUntil(
+        caches
+            .keys()
+            .then((names) =>
+                Promise.all(
+                    names
+                        .filter((name) => name.startsWith('norvex-') && name !== CacheName)
+                        .map((name) => caches.delete(name)),
+                ),
+            )
+            .then(() => self.clients.claim()),
+    );
 });
 
 // The page's address carries its state in the query: any of them is the one page.
@@ -31,7 +42,6 @@ async function fromCacheOrNetwork(request) {
 
 self.addEventListener('fetch', (event) => {
     const { request } = event;
-    if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin)
-        return;
+    if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
     event.respondWith(fromCacheOrNetwork(request));
 });
