@@ -22,7 +22,7 @@ cmake --build "$out/icon" --target norvex-icon-export --parallel "$jobs"
 rm -rf "$out/site"
 mkdir -p "$out/site/icons"
 cp -R web/site/. "$out/site/"
-cp "$out/wasm/web/engine/norvex.wasm" "$out/site/"
+cp "$out/wasm/bin/norvex.wasm" "$out/site/"
 
 icons=$(mktemp -d)
 trap 'rm -rf "$icons"' EXIT
