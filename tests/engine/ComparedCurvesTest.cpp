@@ -93,7 +93,7 @@ TEST_F(ComparedCurvesTest, SpreadsheetColumnsAreEachCurvesTable)
 // A curve compared is read into its own record: the one on screen stays as it was.
 TEST_F(ComparedCurvesTest, LabelledSpectrumLeavesTheScreensParametersAlone)
 {
-    ASSERT_TRUE(ReadParameters(InitialSelection).ok());
+    ASSERT_FALSE(ReadParameters(InitialSelection).failed());
     const SpectrumParameters before = Parameters;
     const LabelledSpectrum other = Spectrum({3, 0, 3, 6, "1.35", "0.1"});
     EXPECT_EQ(other.label, "III \u00B7 1A \u00B7 S4 \u00B7 R 2 \u00B7 Q 1.35");
