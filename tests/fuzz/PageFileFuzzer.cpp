@@ -1,6 +1,6 @@
 // The table file's bytes (SAP) from arbitrary text, UTF-8 or not: either a refusal, exactly
-// when glibc's iconv cannot put the text in Windows-1252, or bytes that iconv decodes from
-// Windows-1252 back to the same text, each '\n' written as CR LF.
+// when the text is only blanks and line ends or glibc's iconv cannot put it in Windows-1252,
+// or bytes that iconv decodes from Windows-1252 back to the same text, each '\n' written as CR LF.
 #include "FuzzCheck.h"
 #include "IconvText.h"
 #include "TextLines.h"
@@ -37,6 +37,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const norvex::Result<std::string> file = norvex::PageFileFromText(text, norvex::TableFormat::Sap);
+    if (norvex::fuzz::IsBlankPage(text)) {
+        Check(file.failed() && file.message().starts_with("La page est vide"), "a blank page is refused as empty");
+        return 0;
+    }
     const bool encodable = Converted(text, "WINDOWS-1252", "UTF-8").has_value();
     Check(file.failed() != encodable, "refused exactly when the text is not UTF-8 that Windows-1252 holds");
     if (file.failed()) {

@@ -1,6 +1,7 @@
 // The text page read as pairs for STAAD and the spreadsheet: never a crash; a page accepted
-// exactly when every non-blank line is two plain decimals; its STAAD file in lines of at most
-// 72 characters that read back to the same pairs, its spreadsheet copy likewise.
+// exactly when every non-blank line is two plain decimals; its STAAD file, refused for a page
+// of blanks only and for a negative period, in lines of at most 72 characters that read back
+// to the same pairs, its spreadsheet copy likewise.
 #include "DecimalGrammar.h"
 #include "FuzzCheck.h"
 #include "TextLines.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +22,7 @@ namespace {
 
 using norvex::PagePair;
 using norvex::fuzz::Check;
+using norvex::fuzz::IsBlankPage;
 using norvex::fuzz::Split;
 
 bool IsPlainNumber(std::string_view word)
@@ -71,12 +74,28 @@ bool FitsStaad(const std::vector<PagePair>& pairs)
     });
 }
 
+// strtod rather than the text's sign: "-0.00" is zero. Only asked of numbers STAAD can hold,
+// short enough that no negative one rounds to -0.
+bool HasNegativePeriod(const std::vector<PagePair>& pairs)
+{
+    return std::any_of(pairs.begin(), pairs.end(),
+                       [](const PagePair& pair) { return std::strtod(pair.period.c_str(), nullptr) < 0; });
+}
+
 void CheckStaad(const std::string& page, const std::vector<PagePair>& pairs)
 {
     const norvex::Result<std::string> staad = norvex::StaadFileFromPage(page);
-    Check(staad.failed() != FitsStaad(pairs), "STAAD refuses exactly the numbers longer than it reads");
+    const bool fits = FitsStaad(pairs);
+    Check(staad.failed() != (fits && !HasNegativePeriod(pairs)),
+          "STAAD refuses exactly the numbers longer than it reads and the negative periods");
+    if (fits && staad.failed())
+        Check(staad.message().starts_with("La période « "), "a refused negative period is named");
     const norvex::Result<std::string> file = norvex::PageFileFromText(page, norvex::TableFormat::Staad);
-    Check(file.failed() == staad.failed() && file.value() == staad.value(), "the saved STAAD file is the page's STAAD text");
+    if (IsBlankPage(page)) {
+        Check(file.failed() && file.message().starts_with("La page est vide"), "no STAAD file saved from a blank page");
+    } else {
+        Check(file.failed() == staad.failed() && file.value() == staad.value(), "the saved STAAD file is the page's STAAD text");
+    }
     if (staad.failed())
         return;
     const std::string& text = staad.value();
@@ -107,6 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (read.failed()) {
         Check(read.message().starts_with("La ligne "), "a refused page names its line");
         Check(norvex::StaadFileFromPage(page).failed(), "no STAAD file from a page that is not pairs");
+        Check(norvex::PageFileFromText(page, norvex::TableFormat::Staad).failed(), "none saved either");
         return 0;
     }
     Check(read.value() == *expected, "the pairs, their texts and their lines, as on the page");

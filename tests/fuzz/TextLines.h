@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,12 @@ inline std::vector<std::string_view> Words(std::string_view line)
         }
     }
     return words;
+}
+
+// Whether a page has nothing but blanks, tabs and line ends.
+inline bool IsBlankPage(std::string_view page)
+{
+    return std::all_of(page.begin(), page.end(), [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
 }
 
 } // namespace norvex::fuzz

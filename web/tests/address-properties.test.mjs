@@ -1,6 +1,7 @@
 // The page's address under property tests (fast-check): whatever the query, reading it never
 // throws and gives a state the page can show, with the French notice exactly when something was
-// set aside; every state the page can reach writes an address that reads back to that state.
+// set aside; every state the page can reach writes an address that reads back to that state, and
+// fitted to a link's length it keeps a part that reads back alike.
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { join, resolve } from 'node:path';
@@ -12,8 +13,10 @@ import fc from 'fast-check';
 import { SiteFolder } from './browser.mjs';
 
 const site = (file) => pathToFileURL(resolve(SiteFolder, file));
-const { Lists, loadEngine } = await import(site('engine.js'));
-const { formatAddress, readAddress, refusalNotice } = await import(site('address.js'));
+const { Lists, SiteCodes, loadEngine } = await import(site('engine.js'));
+const { addressNotices, fitAddress, formatAddress, MaxLinkLength, readAddress, TextParameters } = await import(
+    site('address.js')
+);
 const { PinStyles } = await import(site('chart-drawing.js'));
 
 const MaxPins = PinStyles.length; // one style a pinned curve, as the page allows
@@ -28,6 +31,7 @@ const ParameterNames = {
     infill: 'remplissage',
     step: 'pas',
 };
+const SelectionKeys = Object.keys(ParameterNames);
 
 let lists;
 let initial;
@@ -37,6 +41,7 @@ before(async () => {
     const read = Object.entries(Lists).map(([name, list]) => [name.toLowerCase(), engine.list(list)]);
     lists = Object.fromEntries(read.map(([key, { items }]) => [key, items]));
     initial = Object.fromEntries(read.map(([key, list]) => [key, list.initial]));
+    lists.siteCode = engine.list(SiteCodes).items;
 });
 
 // The query as the page finds it in window.location.search once the browser has parsed the URL.
@@ -48,11 +53,31 @@ const positions = (keys) =>
         noNullPrototype: true,
     });
 
-const reachableStates = () =>
+// Why readAddress sets a parameter aside.
+const Reasons = ['unknown', 'long', 'pins', 'repeated'];
+
+// The title block as typed: any texts, empty ones too, some not given at all.
+const titleTexts = (text = fc.string({ unit: 'binary', maxLength: 40 })) =>
+    fc.record(Object.fromEntries(TextParameters.map((name) => [name, text])), {
+        requiredKeys: [],
+        noNullPrototype: true,
+    });
+
+// The texts an address keeps: the given ones that are not empty, in the title block's order.
+const writtenTexts = (texts) =>
+    Object.fromEntries(TextParameters.filter((name) => texts[name]).map((name) => [name, texts[name]]));
+
+const reachableStates = (text) =>
     fc.record(
-        { selection: positions(Object.keys(lists)), pins: fc.array(positions(PinKeys), { maxLength: MaxPins }) },
+        {
+            selection: positions(SelectionKeys),
+            pins: fc.array(positions(PinKeys), { maxLength: MaxPins }),
+            texts: titleTexts(text),
+        },
         { noNullPrototype: true },
     );
+
+const readBack = (query) => readAddress(lists, initial, locationSearch(query), MaxPins);
 
 // The texts each parameter takes, as the table tool's options name the list items.
 const parameterTexts = () =>
@@ -79,8 +104,12 @@ const queries = () => {
     const pin = fc
         .tuple(...pinTexts.map((list) => fc.constantFrom(...list)))
         .map((values) => ['epingle', values.join(',')]);
+    const titled = fc.tuple(
+        fc.constantFrom(...TextParameters),
+        fc.oneof(anyText, fc.constant('x'.repeat(MaxLinkLength))),
+    );
     const name = fc.oneof(
-        fc.constantFrom(...Object.keys(texts), 'epingle', '', '__proto__', 'constructor', 'Zone'),
+        fc.constantFrom(...Object.keys(texts), ...TextParameters, 'epingle', '', '__proto__', 'constructor', 'Zone'),
         anyText,
     );
     const value = fc.oneof(
@@ -89,7 +118,7 @@ const queries = () => {
         fc.array(fc.constantFrom(...pinTexts.flat(), ''), { maxLength: 6 }).map((parts) => parts.join(',')),
     );
     const written = fc
-        .oneof(known, pin, pin, fc.tuple(name, value))
+        .oneof(known, pin, pin, titled, fc.tuple(name, value))
         .chain(([n, v]) =>
             fc.oneof(
                 fc.constant(`${n}=${v}`),
@@ -113,8 +142,9 @@ const queries = () => {
 };
 
 function assertShowable({ selection, pins }) {
-    for (const [key, items] of Object.entries(lists))
-        assert.ok(Number.isInteger(selection[key]) && selection[key] >= 0 && selection[key] < items.length, key);
+    assert.deepEqual(Object.keys(selection).sort(), [...SelectionKeys].sort());
+    for (const key of SelectionKeys)
+        assert.ok(Number.isInteger(selection[key]) && selection[key] >= 0 && selection[key] < lists[key].length, key);
     assert.ok(pins.length <= MaxPins);
     for (const pin of pins) {
         assert.deepEqual(Object.keys(pin).sort(), [...PinKeys].sort());
@@ -125,15 +155,60 @@ function assertShowable({ selection, pins }) {
 
 test('every state the page can reach writes an address that reads back to it', () => {
     fc.assert(
-        fc.property(reachableStates(), ({ selection, pins }) => {
-            const query = formatAddress(lists, selection, pins);
-            assert.deepEqual(readAddress(lists, initial, locationSearch(query), MaxPins), {
+        fc.property(reachableStates(), ({ selection, pins, texts }) => {
+            const query = formatAddress(lists, selection, pins, texts);
+            assert.deepEqual(readBack(query), {
                 selection,
                 pins,
+                texts: writtenTexts(texts),
                 refused: [],
+                reasons: [],
             });
         }),
         { numRuns: 2000 },
+    );
+});
+
+// Texts long enough, in characters the address escapes, to leave some out; rooms down to the
+// selection alone, as a long origin leaves, where pins go too.
+test('every state fitted to a link is at most its room long, reads back to its kept part and keeps all that fits', () => {
+    const longText = fc.oneof(
+        fc.string({ unit: 'binary', maxLength: 40 }),
+        fc.string({ unit: 'binary', maxLength: 400 }),
+        fc.string({ unit: 'grapheme-ascii', minLength: 300, maxLength: 900 }),
+    );
+    const rooms = fc.oneof(
+        fc.constant(MaxLinkLength),
+        fc.integer({ min: 0, max: MaxLinkLength }),
+        fc.integer({ min: 0, max: 250 }),
+    );
+    fc.assert(
+        fc.property(reachableStates(longText), rooms, ({ selection, pins, texts }, someRoom) => {
+            const room = Math.max(someRoom, formatAddress(lists, selection, []).length);
+            const { query, keptPins, keptTexts } = fitAddress(lists, selection, pins, room, texts);
+            assert.ok(query.length <= room && query.length <= MaxLinkLength, `${query.length} > ${room}`);
+            const given = TextParameters.filter((name) => texts[name]);
+            const kept = Object.fromEntries(given.slice(0, keptTexts).map((name) => [name, texts[name]]));
+            assert.deepEqual(readBack(query), {
+                selection,
+                pins: pins.slice(0, keptPins),
+                texts: kept,
+                refused: [],
+                reasons: [],
+            });
+            // Texts go before pins, and only what does not fit.
+            assert.ok(keptTexts === 0 || keptPins === pins.length);
+            if (keptTexts < given.length) {
+                const oneMore = Object.fromEntries(given.slice(0, keptTexts + 1).map((name) => [name, texts[name]]));
+                assert.ok(formatAddress(lists, selection, pins, oneMore).length > room, 'a text left out that fits');
+            }
+            if (keptPins < pins.length)
+                assert.ok(
+                    formatAddress(lists, selection, pins.slice(0, keptPins + 1)).length > room,
+                    'a pin left out that fits',
+                );
+        }),
+        { numRuns: 1000 },
     );
 });
 
@@ -143,17 +218,42 @@ test('any query reads as a state the page can show, with the notice exactly when
             for (const search of [query, locationSearch(query)]) {
                 const read = readAddress(lists, initial, search, MaxPins);
                 assertShowable(read);
-                const notice = refusalNotice(read.refused);
-                assert.equal(notice === '', read.refused.length === 0);
-                if (read.refused.length > 0) {
-                    assert.match(notice, /^Paramètres? de l'adresse non reconnus?, laissés? de côté : « /);
-                    for (const written of read.refused) assert.ok(notice.includes(`« ${written} »`), written);
+                assert.equal(read.reasons.length, read.refused.length);
+                assert.ok(read.reasons.every(({ kind }) => Reasons.includes(kind)));
+                const notices = addressNotices(read, MaxPins);
+                assert.equal(notices.length, new Set(read.reasons.map(({ kind }) => kind)).size);
+                if (read.reasons.some(({ kind }) => kind === 'unknown'))
+                    assert.match(notices[0], /^Paramètres? de l'adresse non reconnus?, laissés? de côté : « /);
+                for (const written of read.refused) {
+                    const shown = Array.from(written);
+                    const quoted = shown.length > 60 ? `« ${shown.slice(0, 60).join('')}…` : `« ${written} »`;
+                    assert.ok(
+                        notices.some((notice) => notice.includes(quoted)),
+                        written,
+                    );
                 }
+                // A title text is kept the first time it is not too long; after that, it is repeated.
+                const given = [...new URLSearchParams(search)].map(([name, value]) => [name, `${name}=${value}`]);
+                const keptText = (name) =>
+                    given.find(([n, written]) => n === name && written.length <= MaxLinkLength)?.[1];
+                for (const name of TextParameters)
+                    assert.equal(name in read.texts ? `${name}=${read.texts[name]}` : undefined, keptText(name), name);
+                read.refused.forEach((written, i) => {
+                    const name = written.slice(0, written.indexOf('='));
+                    if (TextParameters.includes(name))
+                        assert.deepEqual(
+                            read.reasons[i],
+                            written.length > MaxLinkLength
+                                ? { kind: 'long' }
+                                : { kind: 'repeated', kept: keptText(name) },
+                        );
+                });
                 // Each parameter read once into the state or a pin, or named in the notice; nothing changed unnamed.
                 const parameters = [...new URLSearchParams(search)];
                 const texts = parameterTexts();
                 const knownNames = new Set(parameters.map(([name]) => name).filter((name) => name in texts));
-                const readIntoSelection = parameters.length - read.refused.length - read.pins.length;
+                const readIntoSelection =
+                    parameters.length - read.refused.length - read.pins.length - Object.keys(read.texts).length;
                 assert.ok(readIntoSelection >= 0 && readIntoSelection <= knownNames.size, 'each parameter read once');
                 for (const [key, name] of Object.entries(ParameterNames)) {
                     if (read.selection[key] !== initial[key])
@@ -163,11 +263,13 @@ test('any query reads as a state the page can show, with the notice exactly when
                         );
                 }
                 // The page then writes the address of what it shows, which reads back without a notice.
-                const rewritten = formatAddress(lists, read.selection, read.pins);
-                assert.deepEqual(readAddress(lists, initial, locationSearch(rewritten), MaxPins), {
+                const rewritten = formatAddress(lists, read.selection, read.pins, read.texts);
+                assert.deepEqual(readBack(rewritten), {
                     selection: read.selection,
                     pins: read.pins,
+                    texts: writtenTexts(read.texts),
                     refused: [],
+                    reasons: [],
                 });
             }
         }),
