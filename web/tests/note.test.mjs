@@ -186,8 +186,10 @@ test('zoomed and pinned, the note still shows 0 to 5 s, the legend of every curv
     assertOneA4Page(note);
     const lines = note.text.split('\n').map(squeezed);
     assert.ok(lines.includes('012345'), 'the period axis from 0 to 5 s');
+    // A legend row may share its printed line with an ordinate label to its left.
+    const legendRows = lines.map((line) => line.replace(/^[0-9.]+/, ''));
     for (const legend of ['IIB·1B·S3·R3.5·Q1.20', 'III·1A·S4·R3.5·Q1.35', 'I·3·S1·R2.5·Q1.00'])
-        assert.ok(lines.includes(legend), legend);
+        assert.ok(legendRows.includes(legend), legend);
     const readout = nativeReadouts(['--zone', 'IIB'], ['0.21']).trimEnd();
     assert.ok(squeezed(note.text).includes(squeezed(`Lecture au pointeur (T : Sa/g) :${readout}`)), readout);
     await saveScreenshot(page, 'norvex-note-1280x800.png');
