@@ -3,6 +3,7 @@
 #include "ui/table/PageText.h"
 #include "ui/table/TableFileBytes.h"
 
+#include "engine/MessageText.h"
 #include "engine/PageFile.h"
 
 #include <QHash>
@@ -14,10 +15,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+const QString EmptyPage = u"La page est vide : il n'y a rien à enregistrer."_s;
+
+// The character is quoted as every message quotes a user's text, controls escaped. The message
+// is decoded whole: QString::fromUtf8 drops a U+FEFF that starts its text.
 QString Refusal(const QString& character, char32_t codePoint, int line)
 {
-    return u"Le caractère « %1 » (U+%2) de la ligne %3 ne peut pas être enregistré en Windows-1252."_s.arg(
-        character, QString::number(codePoint, 16).toUpper().rightJustified(4, u'0'), QString::number(line));
+    return QString::fromStdString("Le caractère « " + Quoted(character.toStdString()) + " » (U+" +
+                                  QString::number(codePoint, 16).toUpper().rightJustified(4, u'0').toStdString() +
+                                  ") de la ligne " + std::to_string(line) + " ne peut pas être enregistré en Windows-1252.");
 }
 
 } // namespace
@@ -65,9 +71,11 @@ private slots:
             const auto byte = systemBytes.constFind(c);
             const bool fits = byte != systemBytes.cend();
             const QByteArray saved = !fits ? QByteArray() : c == U'\n' ? "\r\n"_ba : QByteArray(1, *byte);
+            // A blank or a line end alone is a page with nothing to save.
+            const bool blank = c == U' ' || c == U'\t' || c == U'\r' || c == U'\n';
             const FileBytes alone = FileBytesFromPage(character);
-            QCOMPARE(alone.message(), fits ? QString() : Refusal(character, c, 1));
-            QCOMPARE(alone.value(), saved);
+            QCOMPARE(alone.message(), blank ? EmptyPage : fits ? QString() : Refusal(character, c, 1));
+            QCOMPARE(alone.value(), blank ? QByteArray() : saved);
             if (c < 0x3000 && c != U'\n') {
                 const FileBytes second = FileBytesFromPage(u"0.000    0.250\n"_s + character + u"\n"_s);
                 QCOMPARE(second.message(), fits ? QString() : Refusal(character, c, 2));
