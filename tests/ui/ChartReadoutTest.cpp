@@ -153,9 +153,7 @@ private slots:
     void pointerMoveRunsTheReadout()
     {
         const QPoint position = chart->pixelOf({1.0, 0.1}).toPoint();
-        QMouseEvent move(QEvent::MouseMove, position, form->Chart1->viewport()->mapToGlobal(position), Qt::NoButton, Qt::NoButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(form->Chart1->viewport(), &move);
+        QTest::mouseMove(form->Chart1->viewport(), position);
 
         const double period = chart->periodAt(position.x());
         QCOMPARE(PointsOf(Series(*form, "Series2")),

@@ -137,12 +137,11 @@ private slots:
     // A pointer between hundredths: each arrow goes to the next hundredth its way.
     void fromAPointerBetweenHundredths()
     {
-        const double x = fractionalPixelAt(0.4372);
-        QMouseEvent move(QEvent::MouseMove, QPointF(x, chart->plotArea().center().y()),
-                         form->Chart1->viewport()->mapToGlobal(QPointF(x, chart->plotArea().center().y())), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(form->Chart1->viewport(), &move);
-        QVERIFY2(std::abs(periodShown() - 0.4372) < 1e-9, qPrintable(QString::number(periodShown(), 'g', 17)));
+        int x = chart->plotArea().left();
+        while (chart->periodAt(x) <= 0.43)
+            ++x;
+        QTest::mouseMove(form->Chart1->viewport(), QPoint(x, chart->plotArea().center().y()));
+        QVERIFY2(periodShown() > 0.43 && periodShown() < 0.44, qPrintable(QString::number(periodShown(), 'g', 17)));
         press(Qt::Key_Right, 1);
         QCOMPARE(periodShown(), 0.44);
         press(Qt::Key_Left, 1);

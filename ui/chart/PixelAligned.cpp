@@ -6,6 +6,16 @@
 namespace norvex {
 namespace {
 
+qreal AlignmentOffset(qreal ratio)
+{
+    return ratio > 1 ? 0.5 : 0;
+}
+
+int WholeDevicePixelsOf(qreal ratio)
+{
+    return std::max(1, static_cast<int>(std::lround(ratio)));
+}
+
 // A pen of one chart pixel covers 1.25 or 1.5 device pixels on such a screen, which an
 // aliased line fills as one or two whole pixels depending on where it falls: lines of one
 // kind came out of two widths. A whole number of device pixels, the nearest to one chart
@@ -13,7 +23,7 @@ namespace {
 QPen WholeDevicePixels(QPen pen, const QCPPainter& painter)
 {
     const qreal ratio = painter.device()->devicePixelRatioF();
-    pen.setWidthF(std::max<qreal>(1, std::round(ratio)) / ratio);
+    pen.setWidthF(WholeDevicePixelsOf(ratio) / ratio);
     return pen;
 }
 
@@ -21,8 +31,18 @@ QPen WholeDevicePixels(QPen pen, const QCPPainter& painter)
 
 void AlignLinesToPixels(QCPPainter& painter)
 {
-    if (painter.device()->devicePixelRatioF() > 1)
-        painter.translate(0.5, 0.5);
+    const qreal offset = AlignmentOffset(painter.device()->devicePixelRatioF());
+    painter.translate(offset, offset);
+}
+
+// An aliased line n device pixels wide, centred on device coordinate X, fills the n columns
+// whose centres lie in (X - n/2, X + n/2].
+DeviceColumns LineColumns(int coordinate, qreal ratio)
+{
+    const int width = WholeDevicePixelsOf(ratio);
+    const qreal centre = (coordinate + AlignmentOffset(ratio)) * ratio;
+    const int first = static_cast<int>(std::floor(centre - (width + 1) / 2.0)) + 1;
+    return {first, first + width - 1};
 }
 
 void PixelAlignedGrid::draw(QCPPainter* painter)

@@ -11,6 +11,14 @@ namespace norvex {
 // any device.
 void AlignLinesToPixels(QCPPainter& painter);
 
+// The device pixel columns that a grid or axis line at chart pixel `coordinate` fills, painted
+// so on a device of `ratio` device pixels per chart pixel: the first and the last.
+struct DeviceColumns {
+    int first;
+    int last;
+};
+DeviceColumns LineColumns(int coordinate, qreal ratio);
+
 // The grid and axis lines, aligned so.
 class PixelAlignedGrid : public QCPGrid {
 public:

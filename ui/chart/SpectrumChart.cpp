@@ -121,14 +121,21 @@ QRect SpectrumChart::plotArea() const
     return axisRect()->rect();
 }
 
+// Counted in device pixels, from the column the axis line at the minimum is painted in to the
+// last one the line at the maximum fills, so that the edge columns seen read the range's ends
+// on any screen. At one device pixel per chart pixel those are the plotting area's left edge
+// and left + width.
 double SpectrumChart::periodAt(qreal x) const
 {
     const QRect area = plotArea();
     if (area.width() <= 0)
         return 0;
+    const qreal ratio = devicePixelRatioF();
+    const long double left = LineColumns(area.left(), ratio).first;
+    const long double right = LineColumns(area.left() + area.width(), ratio).last;
     const long double min = xAxis->range().lower;
     const long double max = xAxis->range().upper;
-    return static_cast<double>(min + (static_cast<long double>(x) - area.left()) * (max - min) / area.width());
+    return static_cast<double>(min + (static_cast<long double>(x) * ratio - left) * (max - min) / (right - left));
 }
 
 QPointF SpectrumChart::pixelOf(const QPointF& value) const

@@ -40,6 +40,7 @@ public:
 
     // The period under horizontal pixel x (chart coordinates) for the axis range on screen.
     // Deliberately unclamped: a pixel beside the plot maps to a period beyond the axis.
+    // On a denser screen x is a device pixel's column over the ratio (columnAt).
     double periodAt(qreal x) const;
     // The chart pixel of a value pair, for the axis ranges on screen.
     QPointF pixelOf(const QPointF& value) const;

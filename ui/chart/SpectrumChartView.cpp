@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QRubberBand>
 
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <utility>
@@ -41,6 +42,17 @@ std::optional<ReadoutKey> ReadoutKeyOf(const QKeyEvent& event)
     case Qt::Key_End: return ReadoutKey::End;
     default: return std::nullopt;
     }
+}
+
+// The pointer's x in chart pixels, to the device pixel: Qt hands a widget its position rounded
+// to whole chart pixels, more than one device pixel apart on a dense screen, while the position
+// in the window keeps the device pixel. The chart's picture lies on the window from the whole
+// device pixel nearest to its corner, so its columns count from there.
+qreal DeviceExactX(const QMouseEvent& event, const QWidget& chart)
+{
+    const qreal ratio = chart.devicePixelRatioF();
+    const QPointF corner = chart.mapTo(chart.window(), QPointF(0, 0));
+    return (std::round(event.scenePosition().x() * ratio) - std::round(corner.x() * ratio)) / ratio;
 }
 
 // A sunken panel's two bands, each one widget pixel wide, in the colours of Qt's Windows
@@ -124,7 +136,7 @@ void SpectrumChartView::pressed(QMouseEvent* event)
 
 void SpectrumChartView::moved(QMouseEvent* event)
 {
-    emit pointerMoved(event->position().x());
+    emit pointerMoved(DeviceExactX(*event, *chart_));
     if (dragging_)
         rubberBand_->setGeometry(QRect(dragStart_, event->position().toPoint()).normalized());
 }
