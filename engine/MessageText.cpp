@@ -42,22 +42,13 @@ bool IsDirectionControl(char32_t c)
     return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
 }
 
-} // namespace
-
-std::string_view TrimBlanks(std::string_view text)
-{
-    const auto first = text.find_first_not_of(Blanks);
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(Blanks) - first + 1);
-}
-
-std::string Quoted(std::string_view text)
+// The text's first `limit` characters, escaped, then "…" when it was longer.
+std::string EscapedUpTo(std::string_view text, std::size_t limit)
 {
     std::string quoted;
     std::size_t characters = 0;
     while (!text.empty()) {
-        if (characters++ == QuotedLength)
+        if (characters++ == limit)
             return quoted + "…";
         char32_t codePoint = 0;
         const std::size_t length = Utf8Sequence(text, codePoint);
@@ -79,6 +70,26 @@ std::string Quoted(std::string_view text)
         text.remove_prefix(length == 0 ? 1 : length);
     }
     return quoted;
+}
+
+} // namespace
+
+std::string_view TrimBlanks(std::string_view text)
+{
+    const auto first = text.find_first_not_of(Blanks);
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(Blanks) - first + 1);
+}
+
+std::string Quoted(std::string_view text)
+{
+    return EscapedUpTo(text, QuotedLength);
+}
+
+std::string Escaped(std::string_view text)
+{
+    return EscapedUpTo(text, std::string_view::npos);
 }
 
 } // namespace norvex

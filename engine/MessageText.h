@@ -22,4 +22,8 @@ std::string_view TrimBlanks(std::string_view text);
 // right-to-left override ("\u202E"), and bytes that are not UTF-8 ("\xFF").
 std::string Quoted(std::string_view text);
 
+// The whole UTF-8 text, escaped as Quoted escapes it: for a file's path, which a message gives
+// in full.
+std::string Escaped(std::string_view text);
+
 } // namespace norvex

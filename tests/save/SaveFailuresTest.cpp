@@ -247,6 +247,16 @@ private slots:
         QVERIFY(!QFileInfo::exists(Path("absent")));
     }
 
+    // A right-to-left override in the path would mirror the message, a line break split it:
+    // both are shown escaped, and the path is given whole.
+    void pathShownEscaped()
+    {
+        const QString folderName = u"absent\u202Etxt.exe\n"_s + QString(80, u'x');
+        const QString target = Path(folderName + u"/table.txt"_s);
+        const QString shown = Path(u"absent\\u202Etxt.exe\\n"_s + QString(80, u'x') + u"/table.txt"_s);
+        SaveAndExpectFailure(target, u"0.000\n"_s, CannotCreate(shown, u"Le dossier n'existe pas"_s), {});
+    }
+
     void folderAtTheTarget()
     {
         QVERIFY(QDir(folder.path()).mkdir("table.txt"));

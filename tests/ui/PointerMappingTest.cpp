@@ -83,7 +83,8 @@ private slots:
         double last = -1;
         for (int column = left; column <= right; ++column) {
             const Reading reading = readAt(column);
-            QVERIFY2(reading.period && *reading.period >= last, qPrintable(QStringLiteral("%1: %2").arg(column).arg(reading.text)));
+            QVERIFY2(reading.period && *reading.period >= last,
+                     qPrintable(QStringLiteral("%1: %2").arg(column).arg(reading.text)));
             last = *reading.period;
         }
     }

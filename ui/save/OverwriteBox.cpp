@@ -1,9 +1,9 @@
 #include "ui/save/OverwriteBox.h"
 
 #include "ui/save/FileAccess.h"
+#include "ui/save/ShownPath.h"
 #include "ui/widgets/CentreOnScreen.h"
 
-#include <QDir>
 #include <QPushButton>
 
 namespace norvex {
@@ -19,7 +19,7 @@ OverwriteBox::OverwriteBox(const QString& fileName, QWidget* parent)
     setWindowTitle(QStringLiteral("Confirmation"));
     setIcon(QMessageBox::Question);
     setTextFormat(Qt::PlainText); // "<<" must not be read as markup
-    setText(QStringLiteral("le Fichier << %1>> existe déjà. voulez-vous le remplacer ?").arg(QDir::toNativeSeparators(fileName)));
+    setText(QStringLiteral("le Fichier << %1>> existe déjà. voulez-vous le remplacer ?").arg(ShownPath(fileName)));
 #ifndef _WIN32
     // Replacing it rewrites it in place: the user, who may know, is told what that risks.
     if (OtherWritersOf(fileName) == OtherWriters::Unknown)

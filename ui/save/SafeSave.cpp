@@ -2,6 +2,7 @@
 
 #include "ui/save/DiskFile.h"
 #include "ui/save/FileAccess.h"
+#include "ui/save/ShownPath.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -37,7 +38,7 @@ QString Sentence(QString reason)
 Outcome<> CannotCreate(const QString& fileName, const QString& reason)
 {
     return Outcome<>::Failed(
-        QStringLiteral("Impossible de créer le fichier \"%1\". %2.").arg(QDir::toNativeSeparators(fileName), Sentence(reason)));
+        QStringLiteral("Impossible de créer le fichier \"%1\". %2.").arg(ShownPath(fileName), Sentence(reason)));
 }
 
 Outcome<> CannotCreate(const QString& fileName, SystemError error)
@@ -200,9 +201,8 @@ Outcome<> RewriteInPlace(const QString& fileName, DiskFile& old, const QByteArra
         return Outcome<>::Done();
     }
     if (old.Rewrite(oldBytes).failed())
-        return Outcome<>::Failed(
-            WriteErrorMessage(writeError) +
-            QStringLiteral(" L'ancien contenu est gardé dans \"%1\".").arg(QDir::toNativeSeparators(copy.path)));
+        return Outcome<>::Failed(WriteErrorMessage(writeError) +
+                                 QStringLiteral(" L'ancien contenu est gardé dans \"%1\".").arg(ShownPath(copy.path)));
     QFile::remove(copy.path);
     return WriteFailed(writeError);
 }
