@@ -30,21 +30,21 @@ TEST_P(MessageTextTest, QuotesAndEscapes)
 
 // What would act instead of showing is written out; a long text is cut in a quote, after 60
 // characters (an escaped one counts as one, an accented one too), never in a path.
-INSTANTIATE_TEST_SUITE_P(
-    Texts, MessageTextTest,
-    testing::Values(
-        EscapeCase{"plain", "/home/é/spectre.txt", "/home/é/spectre.txt", "/home/é/spectre.txt"},
-        EscapeCase{"controls", "a\nb\tc\rd\x1B[2Je\x7F", "a\\nb\\tc\\rd\\x1B[2Je\\x7F", "a\\nb\\tc\\rd\\x1B[2Je\\x7F"},
-        EscapeCase{"directionMarks", "txt.\u202Eexe\u2066\u200F", "txt.\\u202Eexe\\u2066\\u200F", "txt.\\u202Eexe\\u2066\\u200F"},
-        EscapeCase{"c1Control", "\u009B31m", "\\u009B31m", "\\u009B31m"},
-        EscapeCase{"notUtf8", "a\xFF\xC3", "a\\xFF\\xC3", "a\\xFF\\xC3"},
-        EscapeCase{"sixtyAccented", Repeat("é", 60), Repeat("é", 60), Repeat("é", 60)},
-        EscapeCase{"sixtyOneAccented", Repeat("é", 61), Repeat("é", 60) + "…", Repeat("é", 61)},
-        EscapeCase{"longPath", "/" + std::string(99, 'x') + "\u202E", "/" + std::string(59, 'x') + "…",
-                   "/" + std::string(99, 'x') + "\\u202E"},
-        EscapeCase{"cutAfterAnEscape", std::string(59, 'x') + "\n" + "yz", std::string(59, 'x') + "\\n…",
-                   std::string(59, 'x') + "\\nyz"}),
-    [](const testing::TestParamInfo<EscapeCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, MessageTextTest,
+                         testing::Values(EscapeCase{"plain", "/home/é/spectre.txt", "/home/é/spectre.txt", "/home/é/spectre.txt"},
+                                         EscapeCase{"controls", "a\nb\tc\rd\x1B[2Je\x7F", "a\\nb\\tc\\rd\\x1B[2Je\\x7F",
+                                                    "a\\nb\\tc\\rd\\x1B[2Je\\x7F"},
+                                         EscapeCase{"directionMarks", "txt.\u202Eexe\u2066\u200F", "txt.\\u202Eexe\\u2066\\u200F",
+                                                    "txt.\\u202Eexe\\u2066\\u200F"},
+                                         EscapeCase{"c1Control", "\u009B31m", "\\u009B31m", "\\u009B31m"},
+                                         EscapeCase{"notUtf8", "a\xFF\xC3", "a\\xFF\\xC3", "a\\xFF\\xC3"},
+                                         EscapeCase{"sixtyAccented", Repeat("é", 60), Repeat("é", 60), Repeat("é", 60)},
+                                         EscapeCase{"sixtyOneAccented", Repeat("é", 61), Repeat("é", 60) + "…", Repeat("é", 61)},
+                                         EscapeCase{"longPath", "/" + std::string(99, 'x') + "\u202E",
+                                                    "/" + std::string(59, 'x') + "…", "/" + std::string(99, 'x') + "\\u202E"},
+                                         EscapeCase{"cutAfterAnEscape", std::string(59, 'x') + "\n" + "yz",
+                                                    std::string(59, 'x') + "\\n…", std::string(59, 'x') + "\\nyz"}),
+                         [](const testing::TestParamInfo<EscapeCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace norvex

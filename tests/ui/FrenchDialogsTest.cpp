@@ -23,6 +23,7 @@
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <QPrintPreviewDialog>
 #include <QTabWidget>
 #include <QTest>
@@ -206,7 +207,13 @@ private slots:
         });
         script.Then<QPrintDialog>([this](QPrintDialog* dialog) {
             look(dialog, u"print"_s);
-            // Its options tab too, two-sided printing among them.
+            // Its options, shown by their button, each tab: two-sided printing among them.
+            QAbstractButton* options = nullptr;
+            for (auto* button : dialog->findChildren<QPushButton*>())
+                if (button->text().endsWith(u">>"_s))
+                    options = button;
+            QVERIFY(options);
+            QTest::mouseClick(options, Qt::LeftButton);
             for (auto* tabs : dialog->findChildren<QTabWidget*>())
                 for (int tab = 0; tab < tabs->count(); ++tab) {
                     tabs->setCurrentIndex(tab);
