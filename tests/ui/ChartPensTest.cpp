@@ -1,6 +1,7 @@
 // The chart's lines and edges as painted on a screen of 1, 1.25, 1.5 or 2 device pixels per
 // pixel (QT_SCALE_FACTOR) and in its three-times picture: every line thickens with the
 // device's pixels, the grid stays inside the plotting area, the bevel meets the chart.
+#include "support/ChartColours.h"
 #include "ui/Norvex.h"
 #include "ui/chart/ChartPicture.h"
 #include "ui/chart/SpectrumChart.h"
@@ -18,11 +19,7 @@ using namespace norvex;
 
 namespace {
 
-const QColor Blue(0, 0, 255);
-const QColor Silver(192, 192, 192);
-const QColor Teal(64, 128, 128);
-const QColor White(255, 255, 255);
-const QColor Black(0, 0, 0);
+using namespace chart_colours;
 
 // A period and an ordinate of the initial curve's plateau, between grid lines.
 constexpr double PlateauPeriod = 0.3;

@@ -1,6 +1,7 @@
 // The pointer read against what the chart paints, device column by device column, on a screen
 // of 1, 1.25, 1.5 or 2 device pixels per pixel: the columns the plot's edges are painted in
 // read its ends, no column left of it reads a value, and the marker lies over the column read.
+#include "support/ChartColours.h"
 #include "support/ShownWindow.h"
 #include "ui/chart/SpectrumChart.h"
 #include "ui/chart/SpectrumChartView.h"
@@ -19,10 +20,7 @@ using namespace norvex;
 
 namespace {
 
-const QColor Black(0, 0, 0);
-const QColor Silver(192, 192, 192);
-const QColor Teal(64, 128, 128);
-const QColor Red(255, 0, 0);
+using namespace chart_colours;
 // An ordinate between grid lines and clear of the labels, in the initial curve's tail.
 constexpr double QuietOrdinate = 0.1375;
 
