@@ -40,7 +40,7 @@ public:
 
     // The period under horizontal pixel x (chart coordinates) for the axis range on screen.
     // Deliberately unclamped: a pixel beside the plot maps to a period beyond the axis.
-    // On a denser screen x is a device pixel's column over the ratio (columnAt).
+    // On a denser screen x may fall between chart pixels, on a device pixel's column.
     double periodAt(qreal x) const;
     // The chart pixel of a value pair, for the axis ranges on screen.
     QPointF pixelOf(const QPointF& value) const;
