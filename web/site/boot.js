@@ -4,9 +4,12 @@ import('./main.js')
     .then((main) => main.start())
     .catch((error) => {
         console.error(error);
+        // Nothing but the message: not the table and chart written at build time either.
+        for (const shown of document.querySelectorAll('#app, header nav')) shown.hidden = true;
         const status = document.getElementById('status');
         status.textContent =
             "Norvex n'a pas pu démarrer : un fichier de la page ou le moteur de calcul (norvex.wasm) " +
             "n'a pas pu être chargé. Vérifiez la connexion au site, puis rechargez la page.";
-        status.classList.add('failure');
+        status.className = 'failure';
+        status.hidden = false;
     });

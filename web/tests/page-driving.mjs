@@ -16,7 +16,7 @@ export async function openNorvex(
     watch(page);
     await page.setViewport({ width, height, hasTouch: touch, isMobile: touch });
     await page.goto(new URL(query, session.address).href, { waitUntil: 'networkidle0' });
-    await page.waitForSelector('#app:not([hidden])');
+    await page.waitForSelector('#app:not([hidden], [inert])');
     return page;
 }
 

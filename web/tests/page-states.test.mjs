@@ -67,7 +67,7 @@ test('the page does not shift as it starts', async () => {
         }).observe({ type: 'layout-shift', buffered: true });
     });
     await page.goto(session.address, { waitUntil: 'networkidle0' });
-    await page.waitForSelector('#app:not([hidden])');
+    await page.waitForSelector('#app:not([hidden], [inert])');
     await new Promise((resolve) => setTimeout(resolve, 500));
     const shift = await page.evaluate(() => window.layoutShift);
     // Before, the empty frame drawn under the loading text moved down as the notice came in (0.07).
