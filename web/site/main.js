@@ -354,6 +354,8 @@ class Page {
 
 export async function start() {
     const engine = await loadEngine(fetch(new URL('norvex.wasm', import.meta.url)));
+    // The build's page for the initial choices, when shown, is painted before the work below.
+    if (!element('app').hidden) await new Promise((painted) => requestAnimationFrame(() => setTimeout(painted)));
     // The build's picture goes for the canvas, which the chart then draws at its own size.
     element('first-chart')?.remove();
     for (const held of [element('app'), document.querySelector('header nav')]) {
