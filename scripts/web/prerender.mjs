@@ -121,8 +121,8 @@ html = filled(
 html = filled(html, '<textarea id="table"', `\n${escaped(table.replaceAll('\r\n', '\n'))}`);
 html = html.replace('<canvas id="chart"', `${chartMarkup()}<canvas id="chart"`);
 html = html.replace(
-    '<main id="app"',
-    `<main id="app" data-initial-query="${escaped(formatAddress(lists, initial, []))}"`,
+    '<html lang="fr"',
+    `<html lang="fr" data-initial-query="${escaped(formatAddress(lists, initial, []))}"`,
 );
 
 const scripts = [...html.matchAll(/<script>([\s\S]*?)<\/script>/g)].map(([, script]) => script);

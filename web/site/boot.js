@@ -1,6 +1,12 @@
 // Starts the page; a script or the engine that fails to load leaves a French message, not
-// a blank page.
-import('./main.js')
+// a blank page. The initial choices' page from the build is painted before the engine's files
+// are fetched.
+const app = document.getElementById('app');
+(app.hidden ? Promise.resolve() : new Promise((painted) => requestAnimationFrame(() => setTimeout(painted))))
+    .then(() => {
+        document.head.append(document.getElementById('engine-files').content);
+        return import('./main.js');
+    })
     .then((main) => main.start())
     .catch((error) => {
         console.error(error);

@@ -354,10 +354,9 @@ class Page {
 
 export async function start() {
     const engine = await loadEngine(fetch(new URL('norvex.wasm', import.meta.url)));
-    // The build's page for the initial choices, when shown, is painted before the work below;
-    // for another address, nothing of it is ever shown, even should the engine refuse its choices.
-    if (!element('app').hidden) await new Promise((painted) => requestAnimationFrame(() => setTimeout(painted)));
-    else element('table').value = '';
+    // For another address than the initial choices', nothing of the build's page is ever shown,
+    // even should the engine refuse the address's choices.
+    if (element('app').hidden) element('table').value = '';
     // The build's picture goes for the canvas, which the chart then draws at its own size.
     element('first-chart')?.remove();
     for (const held of [element('app'), document.querySelector('header nav')]) {
