@@ -29,9 +29,12 @@ trap 'rm -rf "$icons"' EXIT
 icon_sizes=(180 192 512)
 QT_QPA_PLATFORM=offscreen "$out/icon/packaging/norvex-icon-export" "$icons" "${icon_sizes[@]}"
 for size in "${icon_sizes[@]}"; do
-    cp "$icons/$size/norvex.png" "$out/site/icons/norvex-$size.png"
+    # Qt writes its PNG at zlib's usual level; zopfli packs the same pixels a third tighter.
+    zopflipng -y -m "$icons/$size/norvex.png" "$out/site/icons/norvex-$size.png" >/dev/null
 done
 
+# The initial choices' controls, table and chart, written into the page by its own engine.
+node scripts/web/prerender.mjs "$out/site"
 node scripts/web/preload-links.mjs "$out/site"
 
 # Last, once every other file is in place: the worker names them all and their digest.

@@ -1,5 +1,8 @@
-// Names every module of the site and the engine in the page's head, so that the browser
-// fetches them all while the page parses instead of one import after another.
+// Names every module of the site and the engine in a template in the page's head, so that
+// the browser fetches them all at once instead of one import after another: the page's head
+// script puts them in at once for an address that waits for the engine, boot.js after the
+// first paint for the initial choices, whose page the build wrote and whose first frame they
+// would only slow down.
 import { readdir, readFile, writeFile } from 'node:fs/promises';
 import { join } from 'node:path';
 
@@ -14,5 +17,6 @@ const links = [
     '<link rel="preload" href="norvex.wasm" as="fetch" type="application/wasm" crossorigin>',
 ];
 const html = await readFile(index, 'utf8');
-if (!html.includes('</head>')) throw new Error(`${index}: no </head>`);
-await writeFile(index, html.replace('</head>', `${links.join('\n')}\n</head>`));
+const template = '<template id="engine-files"></template>';
+if (!html.includes(template)) throw new Error(`${index}: no ${template}`);
+await writeFile(index, html.replace(template, `<template id="engine-files">${links.join('')}</template>`));

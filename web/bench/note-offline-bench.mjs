@@ -28,7 +28,7 @@ async function firstVisitPaint(session, address) {
     const context = await session.browser.createBrowserContext();
     const page = await context.newPage();
     await page.goto(address, { waitUntil: 'networkidle0' });
-    await page.waitForSelector('#app:not([hidden])');
+    await page.waitForSelector('#app:not([hidden], [inert])');
     const paint = await page.evaluate(() => performance.getEntriesByName('first-contentful-paint')[0]?.startTime);
     await context.close();
     return paint;
@@ -47,7 +47,7 @@ try {
     await page.goto(new URL('?zone=III&epingle=I,1A,S1,2,1.00&epingle=IIB,2,S4,8,1.35', session.address).href, {
         waitUntil: 'networkidle0',
     });
-    await page.waitForSelector('#app:not([hidden])');
+    await page.waitForSelector('#app:not([hidden], [inert])');
     const screen = [];
     const printed = [];
     for (let i = 0; i < Rounds; ++i) {

@@ -165,7 +165,7 @@ try {
     const page = await session.browser.newPage();
     await page.setViewport({ width: 1280, height: 800 });
     await page.goto(session.address, { waitUntil: 'networkidle0' });
-    await page.waitForSelector('#app:not([hidden])');
+    await page.waitForSelector('#app:not([hidden], [inert])');
     const recompute = await page.evaluate(engineRecompute, Initial);
     const changes = await throttled(page, () => page.evaluate(pageChanges, Changes));
     const moves = await throttled(page, () => page.evaluate(pageMoves, Moves));

@@ -52,7 +52,7 @@ async function warmVisit(context, address, offline = false) {
 async function writeBarePage(session, folder, name, address) {
     const page = await session.browser.newPage();
     await page.goto(address, { waitUntil: 'networkidle0' });
-    await page.waitForSelector('#app:not([hidden])');
+    await page.waitForSelector('#app:not([hidden], [inert])');
     const text = await page.$eval('#table', (table) => table.value);
     await page.close();
     const escaped = text.replaceAll('&', '&amp;').replaceAll('<', '&lt;');

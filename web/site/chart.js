@@ -30,6 +30,7 @@ export class SpectrumChart {
     #frame = new ChartFrame({ left: 0, top: 0, width: 0, height: 0 }, this.#periods, { lower: 0, upper: 1 });
     #drag = null;
     #press = null;
+    #laidOut = false;
 
     // onPeriod(period) for every pointer position over the chart; onZoomChanged(zoomed).
     constructor(canvas, { onPeriod, onZoomChanged }) {
@@ -52,7 +53,12 @@ export class SpectrumChart {
         canvas.addEventListener('contextmenu', (event) => {
             if (this.#press) event.preventDefault();
         });
-        new ResizeObserver(() => this.draw()).observe(canvas);
+        // The observer's first call comes in the frame that first lays the canvas out, before
+        // its paint: drawing waits for it rather than forcing a layout of the whole page.
+        new ResizeObserver(() => {
+            this.#laidOut = true;
+            this.draw();
+        }).observe(canvas);
     }
 
     get zoomed() {
@@ -209,6 +215,7 @@ export class SpectrumChart {
     }
 
     draw() {
+        if (!this.#laidOut) return;
         const ratio = window.devicePixelRatio || 1;
         this.#size = { width: this.#canvas.clientWidth, height: this.#canvas.clientHeight };
         const context = fitted(this.#canvas, this.#size, ratio);

@@ -13,24 +13,6 @@ import { TitleBlockFields } from './title-block.js';
 
 const element = (id) => document.getElementById(id);
 
-// The radio buttons of a group, named by their items, in `columns` columns.
-function fillRadioGroup(fieldset, name, { items, initial }) {
-    items.forEach((item, index) => {
-        const label = document.createElement('label');
-        const radio = document.createElement('input');
-        radio.type = 'radio';
-        radio.name = name;
-        radio.value = String(index);
-        radio.checked = index === initial;
-        label.append(radio, ` ${item}`);
-        fieldset.append(label);
-    });
-}
-
-function fillList(select, { items, initial }) {
-    items.forEach((item, index) => select.add(new Option(item, String(index), false, index === initial)));
-}
-
 function checkedIndex(name) {
     return Number(document.querySelector(`input[name="${name}"]:checked`).value);
 }
@@ -92,8 +74,6 @@ class Page {
             const { items, initial: position } = engine.list(list);
             this.#lists[key] = items;
             initial[key] = position;
-            if (RadioGroups.includes(key)) fillRadioGroup(element(key), key, { items, initial: position });
-            else fillList(element(key), { items, initial: position });
         }
         this.#lists.siteCode = engine.list(SiteCodes).items;
 
@@ -374,8 +354,15 @@ class Page {
 
 export async function start() {
     const engine = await loadEngine(fetch(new URL('norvex.wasm', import.meta.url)));
-    element('app').hidden = false;
-    document.querySelector('header nav').hidden = false;
+    // For another address than the initial choices', nothing of the build's page is ever shown,
+    // even should the engine refuse the address's choices.
+    if (element('app').hidden) element('table').value = '';
+    // The build's picture goes for the canvas, which the chart then draws at its own size.
+    element('first-chart')?.remove();
+    for (const held of [element('app'), document.querySelector('header nav')]) {
+        held.hidden = false;
+        held.inert = false;
+    }
     element('status').hidden = true;
     const page = new Page(engine);
     reportUnexpectedErrors((message) => page.tell(message));

@@ -29,7 +29,7 @@ after(async () => {
 
 async function visit(page, query = '') {
     await page.goto(new URL(query, session.address).href, { waitUntil: 'networkidle0' });
-    await page.waitForSelector('#app:not([hidden])');
+    await page.waitForSelector('#app:not([hidden], [inert])');
 }
 
 // A first visit, left once its worker keeps the site and controls the page.
@@ -74,7 +74,7 @@ test('after a first visit, the page reloads with its table with the network cut 
     await page.setOfflineMode(true);
     for (const reload of [() => page.reload({ waitUntil: 'load' }), () => visit(page, '?zone=I&pas=0.5')]) {
         await reload();
-        await page.waitForSelector('#app:not([hidden])');
+        await page.waitForSelector('#app:not([hidden], [inert])');
     }
     assert.deepEqual(await tableText(page), nativeTable(['--zone', 'I', '--step', '0.5']));
     assert.equal(await page.evaluate(() => fetch('norvex.wasm').then((response) => response.ok)), true);

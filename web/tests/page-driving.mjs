@@ -16,13 +16,14 @@ export async function openNorvex(
     watch(page);
     await page.setViewport({ width, height, hasTouch: touch, isMobile: touch });
     await page.goto(new URL(query, session.address).href, { waitUntil: 'networkidle0' });
-    await page.waitForSelector('#app:not([hidden])');
+    await page.waitForSelector('#app:not([hidden], [inert])');
     return page;
 }
 
-// The text area's text as the engine's table writes it.
-export async function tableText(page) {
-    const text = await page.$eval('aria/Tableau', (area) => area.value);
+// The text area's text as the engine's table writes it. By id while the page is inert, out
+// of the accessibility tree.
+export async function tableText(page, area = 'aria/Tableau') {
+    const text = await page.$eval(area, (shown) => shown.value);
     return Buffer.from(text.replaceAll('\n', '\r\n'), 'latin1');
 }
 

@@ -1,4 +1,5 @@
-// Nothing half-drawn: while the engine loads only the loading text shows, after it failed
+// Nothing half-drawn: while the engine loads only the loading text shows (with the initial
+// choices' page from the build, held, for an address that asks for them), after it failed
 // only the French message, and an error that escapes a handler is told in French with the
 // page still usable.
 import assert from 'node:assert/strict';
@@ -20,40 +21,58 @@ after(async () => {
 
 // What a user could see or press besides the status line.
 const shownControls = (page) =>
-    page.$$eval('main, section, fieldset, canvas, button, select, input, textarea, #notice p', (elements) =>
+    page.$$eval('main, section, fieldset, canvas, svg, button, select, input, textarea, #notice p', (elements) =>
         elements.filter((shown) => shown.checkVisibility()).map((shown) => shown.id || shown.tagName),
     );
 
-test('while the engine loads only the loading text shows, and after it failed only the French message', async () => {
-    // A first visit, without the worker that the other tests leave.
-    const context = await session.browser.createBrowserContext();
-    const page = await context.newPage();
-    await page.setViewport({ width: 390, height: 844 });
-    await page.setRequestInterception(true);
-    let failEngine;
-    const engineHeld = new Promise((resolve) => {
-        failEngine = resolve;
-    });
-    page.on('request', async (request) => {
-        if (!request.url().endsWith('/norvex.wasm')) return request.continue();
-        await engineHeld;
-        return request.abort();
-    });
-    await page.goto(session.address, { waitUntil: 'domcontentloaded' });
-    await page.waitForFunction(() => document.readyState === 'complete');
-    assert.match(
-        await page.$eval('#status', (status) => status.checkVisibility() && status.textContent),
-        /^Chargement de Norvex…/,
-    );
-    assert.deepEqual(await shownControls(page), [], 'while loading');
-    failEngine();
-    await page.waitForSelector('#status.failure');
-    assert.match(
-        await page.$eval('#status', (status) => status.checkVisibility() && status.textContent),
-        /^Norvex n'a pas pu démarrer/,
-    );
-    assert.deepEqual(await shownControls(page), [], 'after the failure');
-    await context.close();
+// While loading, the initial choices show their table and chart from the build, every
+// control held; any other address shows nothing but the loading text.
+const Loadings = [
+    { query: '', held: true },
+    { query: '?zone=III&pas=0.1', held: false },
+];
+
+test('while the engine loads only the loading text shows, or the held initial page, and after it failed only the French message', async () => {
+    for (const { query, held } of Loadings) {
+        // A first visit, without the worker that the other tests leave.
+        const context = await session.browser.createBrowserContext();
+        const page = await context.newPage();
+        await page.setViewport({ width: 390, height: 844 });
+        await page.setRequestInterception(true);
+        let failEngine;
+        const engineHeld = new Promise((resolve) => {
+            failEngine = resolve;
+        });
+        page.on('request', async (request) => {
+            if (!request.url().endsWith('/norvex.wasm')) return request.continue();
+            await engineHeld;
+            return request.abort();
+        });
+        await page.goto(new URL(query, session.address).href, { waitUntil: 'domcontentloaded' });
+        await page.waitForFunction(() => document.readyState === 'complete');
+        assert.match(
+            await page.$eval('#status', (status) => status.checkVisibility() && status.textContent),
+            /^Chargement de Norvex…/,
+            query,
+        );
+        const loading = await shownControls(page);
+        if (held) {
+            assert.ok(loading.includes('table') && loading.includes('first-chart'), `${query}: ${loading}`);
+            const free = await page.$$eval('button, select, input', (all) =>
+                all.filter((one) => one.checkVisibility() && !one.closest('[inert]')).map((one) => one.id),
+            );
+            assert.deepEqual(free, [], `${query}: usable while loading`);
+        } else assert.deepEqual(loading, [], `${query}: while loading`);
+        failEngine();
+        await page.waitForSelector('#status.failure');
+        assert.match(
+            await page.$eval('#status', (status) => status.checkVisibility() && status.textContent),
+            /^Norvex n'a pas pu démarrer/,
+            query,
+        );
+        assert.deepEqual(await shownControls(page), [], `${query}: after the failure`);
+        await context.close();
+    }
 });
 
 test('the page does not shift as it starts', async () => {
@@ -67,7 +86,7 @@ test('the page does not shift as it starts', async () => {
         }).observe({ type: 'layout-shift', buffered: true });
     });
     await page.goto(session.address, { waitUntil: 'networkidle0' });
-    await page.waitForSelector('#app:not([hidden])');
+    await page.waitForSelector('#app:not([hidden], [inert])');
     await new Promise((resolve) => setTimeout(resolve, 500));
     const shift = await page.evaluate(() => window.layoutShift);
     // Before, the empty frame drawn under the loading text moved down as the notice came in (0.07).
