@@ -87,6 +87,16 @@ test("the initial choices' table, equal to norvex-table's, and chart show before
         const zone = await (await page.$('input[name="zone"][value="3"]')).boundingBox();
         await page.mouse.click(zone.x + zone.width / 2, zone.y + zone.height / 2);
         assert.equal(await page.$eval('input[name="zone"]:checked', (radio) => radio.value), '1', query);
+        // The loading text floats over the held page, on a phone too: no dimmed control is
+        // painted over it.
+        await page.setViewport({ width: 360, height: 740 });
+        const strip = await (await page.$('#status')).boundingBox();
+        const seen = await page.screenshot({ clip: strip });
+        await page.$eval('#app', (app) => (app.style.visibility = 'hidden'));
+        const alone = await page.screenshot({ clip: strip });
+        await page.$eval('#app', (app) => (app.style.visibility = ''));
+        assert.ok(seen.equals(alone), `${query}: the loading text is painted over`);
+        await page.setViewport({ width: 1280, height: 800 });
 
         release();
         await ready(page);
