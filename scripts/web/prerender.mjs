@@ -16,7 +16,7 @@ globalThis.document = markupDocument;
 const { formatAddress } = await siteModule('address.js');
 const { drawChart, MaxPeriod } = await siteModule('chart-drawing.js');
 const { SvgSurface } = await siteModule('chart-surfaces.js');
-const { Lists, loadEngine, SiteCodes } = await siteModule('engine.js');
+const { loadEngine } = await siteModule('engine.js');
 
 // The chart's drawing size in its own pixels, in the canvas's proportions; scaled to fit.
 const ChartPixels = { width: 660, height: 450 };
@@ -25,14 +25,7 @@ const CurvePixels = 0.1;
 const RadioGroups = ['zone', 'group', 'site'];
 
 const engine = await loadEngine(await readFile(join(site, 'norvex.wasm')));
-const lists = {};
-const initial = {};
-for (const [name, list] of Object.entries(Lists)) {
-    const { items, initial: position } = engine.list(list);
-    lists[name.toLowerCase()] = items;
-    initial[name.toLowerCase()] = position;
-}
-lists.siteCode = engine.list(SiteCodes).items;
+const { lists, initial } = engine.lists();
 const { curve, table } = engine.recompute(initial);
 
 const radios = (name) =>

@@ -72,6 +72,19 @@ class Engine {
         return { items: this.#output().split('\n').slice(0, -1), initial };
     }
 
+    // { lists, initial }: every list's texts by its name in lower case, the site codes as
+    // siteCode, and each list's position the window opens with.
+    lists() {
+        const lists = {};
+        const initial = {};
+        for (const [name, list] of Object.entries(Lists)) {
+            const key = name.toLowerCase();
+            ({ items: lists[key], initial: initial[key] } = this.list(list));
+        }
+        lists.siteCode = this.list(SiteCodes).items;
+        return { lists, initial };
+    }
+
     // A pinned curve's name, from its selection by list positions.
     selectionLabel({ zone, group, site, system, quality }) {
         this.#exports.selection_label(zone, group, site, system, quality);

@@ -2,7 +2,7 @@
 // engine compiled to WebAssembly.
 import { addressNotices, fitAddress, MaxLinkLength, readAddress } from './address.js';
 import { PinStyles } from './chart-drawing.js';
-import { FileFormats, Lists, loadEngine, ReadoutKeys, SiteCodes } from './engine.js';
+import { FileFormats, loadEngine, ReadoutKeys } from './engine.js';
 import { SpectrumChart } from './chart.js';
 import { fitSheet } from './note-scale.js';
 import { writeNote } from './note.js';
@@ -58,7 +58,7 @@ async function clipboardRefusal(text, what) {
 class Page {
     #engine;
     #chart;
-    #lists = {};
+    #lists;
     #curve = new Float64Array(0);
     #pins = [];
     #lastPeriod = null;
@@ -68,14 +68,8 @@ class Page {
 
     constructor(engine) {
         this.#engine = engine;
-        const initial = {};
-        for (const [name, list] of Object.entries(Lists)) {
-            const key = name.toLowerCase();
-            const { items, initial: position } = engine.list(list);
-            this.#lists[key] = items;
-            initial[key] = position;
-        }
-        this.#lists.siteCode = engine.list(SiteCodes).items;
+        const { lists, initial } = engine.lists();
+        this.#lists = lists;
 
         this.#chart = new SpectrumChart(element('chart'), {
             onPeriod: (period) => this.readAt(period),
