@@ -78,6 +78,8 @@ test('a finger sliding along the falling curve reads out and never zooms; a long
 test('after "Lire à la période…" the chart has the focus and the keys go on from the typed period', async () => {
     const page = await openNorvex(session);
     await typePeriod(page, '0.448');
+    // The dialog's close event, which hands the focus on, comes in a task of its own.
+    await page.waitForFunction(() => document.activeElement?.id === 'chart', { timeout: 2000 }).catch(() => {});
     assert.equal(await focusedId(page), 'chart');
     await page.keyboard.press('ArrowRight');
     assert.equal(`${await readout(page)}\n`, nativeReadouts([], ['0.45']));
