@@ -1,37 +1,13 @@
 #include "engine/FixedText.h"
 
+#include "engine/DecimalExpansion.h"
+#include "engine/DecimalParse.h"
+
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace norvex {
 namespace {
-
-constexpr int ExpansionDigits = 18;
-
-// The value's magnitude as 0.d1 d2 ... d18 x 10^exponent, d1 != 0.
-struct Expansion {
-    char digits[ExpansionDigits];
-    int exponent;
-};
-
-Expansion Expand(double magnitude)
-{
-    // to_chars with a precision rounds the exact binary value, ties to even.
-    char text[32];
-    const auto written =
-        std::to_chars(std::begin(text), std::end(text), magnitude, std::chars_format::scientific, ExpansionDigits - 1);
-    Expansion e;
-    e.digits[0] = text[0];
-    std::copy(text + 2, text + 1 + ExpansionDigits, e.digits + 1);
-    int exponent10 = 0;
-    const char* exponentText = text + 2 + ExpansionDigits; // after "d.ddd...e"
-    if (*exponentText == '+')
-        ++exponentText;
-    std::from_chars(exponentText, written.ptr, exponent10);
-    e.exponent = exponent10 + 1;
-    return e;
-}
 
 void AppendNonFinite(std::string& out, double value)
 {
@@ -54,7 +30,7 @@ void AppendFixedText(std::string& out, double value, int significant, int decima
     int keptCount = 0;
     int exponent = 0;
     if (value != 0) {
-        const Expansion e = Expand(std::fabs(value));
+        const DecimalExpansion e = ExpandDecimal(std::fabs(value));
         exponent = e.exponent;
         const int n = std::min({exponent + decimals, significant, ExpansionDigits});
         if (n >= 0) {
@@ -104,6 +80,33 @@ std::string FixedText(double value, int significant, int decimals)
 {
     std::string text;
     AppendFixedText(text, value, significant, decimals);
+    return text;
+}
+
+std::string ShortestText(double value)
+{
+    if (value == 0)
+        return "0";
+    // The value's exact digits rounded to one more place at a time, until they read back:
+    // 17 always do.
+    std::string text;
+    for (int significant = 1; significant <= 17; ++significant) {
+        const DecimalExpansion e = ExpandDecimal(std::fabs(value), significant);
+        int count = significant;
+        while (count > 1 && e.digits[count - 1] == '0')
+            --count;
+        const std::string_view digits(e.digits, static_cast<std::size_t>(count));
+        text.assign(value < 0 ? 1 : 0, '-');
+        if (e.exponent <= 0)
+            ((text += "0.").append(static_cast<std::size_t>(-e.exponent), '0')) += digits;
+        else if (e.exponent >= count)
+            (text += digits).append(static_cast<std::size_t>(e.exponent - count), '0');
+        else
+            ((text += digits.substr(0, static_cast<std::size_t>(e.exponent))) += '.') +=
+                digits.substr(static_cast<std::size_t>(e.exponent));
+        if (ParseDecimal(text) == value)
+            break;
+    }
     return text;
 }
 

@@ -23,6 +23,10 @@ std::string FixedText(double value, int significant, int decimals);
 // The same text appended to `out`, for callers that build long texts.
 void AppendFixedText(std::string& out, double value, int significant, int decimals);
 
+// The shortest plain decimal text of a finite value that reads back as it: "3.5", "7",
+// "0.05"; never an exponent. For the tables' constants in the help and the labels.
+std::string ShortestText(double value);
+
 inline void AppendFixedText(std::string& out, double value, FixedFormat format)
 {
     AppendFixedText(out, value, format.significant, format.decimals);

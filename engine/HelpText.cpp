@@ -5,7 +5,6 @@
 #include "engine/SpectralOrdinate.h"
 #include "engine/Tables.h"
 
-#include <charconv>
 #include <cmath>
 #include <string_view>
 
@@ -32,14 +31,6 @@ std::string Escaped(std::string_view text)
 std::string Number(double value, int decimals)
 {
     return FixedText(value, 3, decimals);
-}
-
-// The shortest text that reads back as the value: "3.5", "7".
-std::string Shortest(double value)
-{
-    char text[32];
-    const auto written = std::to_chars(std::begin(text), std::end(text), value);
-    return std::string(text, written.ptr);
 }
 
 // Blanks kept as they are: some list texts hold two in a row.
@@ -86,7 +77,8 @@ std::string BehaviourTableHtml(HelpReader reader)
     std::string html =
         std::string(TableStart) + Cell(reader, "Système de contreventement", "th") + Cell(reader, "R", "th") + "</tr>";
     for (int system = 0; system < SystemCount; ++system)
-        html += "<tr>" + Cell(reader, Escaped(SystemItems[system])) + Cell(reader, Shortest(BehaviourTable[system])) + "</tr>";
+        html +=
+            "<tr>" + Cell(reader, Escaped(SystemItems[system])) + Cell(reader, ShortestText(BehaviourTable[system])) + "</tr>";
     return html + "</table>";
 }
 
@@ -225,7 +217,7 @@ std::string NoteSection(HelpReader reader)
 
 std::string HelpPageHtml(HelpReader reader)
 {
-    const std::string corner = Shortest(CornerPeriod);
+    const std::string corner = ShortestText(CornerPeriod);
     return "<h2>Aide Norvex</h2>"
            "<p>Norvex calcule le spectre de réponse de calcul Sa/g en fonction de la période T, de 0 à 5 s : "
            "il trace la courbe, écrit le tableau des valeurs et l'enregistre dans un fichier texte. "
@@ -256,7 +248,7 @@ std::string HelpPageHtml(HelpReader reader)
 
         "<h3>La formule</h3>"
         "<p>L'amortissement est fixé à ξ = " +
-        Shortest(Damping) +
+        ShortestText(Damping) +
         " %, d'où le facteur de correction "
         "η = √(7 / (2 + ξ)) ≈ " +
         Number(std::sqrt(7.0 / (2.0 + Damping)), 3) +

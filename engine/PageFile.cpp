@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <iterator>
 
 namespace norvex {
@@ -54,8 +53,11 @@ char32_t NextCharacter(std::string_view& text)
 
 std::string UnencodableMessage(std::string_view character, char32_t codePoint, int line)
 {
-    char hex[16];
-    std::snprintf(hex, sizeof hex, "%04X", static_cast<unsigned>(codePoint));
+    // Four hexadecimal digits at least, as code points are written; not printf, which would bring
+    // the C library's whole formatter into the browser's engine.
+    std::string hex;
+    for (int shift = codePoint > 0xFFFFF ? 20 : codePoint > 0xFFFF ? 16 : 12; shift >= 0; shift -= 4)
+        hex += "0123456789ABCDEF"[codePoint >> shift & 0xF];
     // The code point names characters that show as nothing, such as a zero-width space.
     return "Le caractère « " + Quoted(character) + " » (U+" + hex + ") de la ligne " + std::to_string(line) +
         " ne peut pas être enregistré en Windows-1252.";

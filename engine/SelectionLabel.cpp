@@ -1,16 +1,13 @@
 #include "engine/SelectionLabel.h"
 
+#include "engine/FixedText.h"
 #include "engine/Tables.h"
-
-#include <charconv>
 
 namespace norvex {
 
 std::string BehaviourLabel(int system)
 {
-    char r[32];
-    const auto written = std::to_chars(std::begin(r), std::end(r), BehaviourTable[system]);
-    return "R " + std::string(r, written.ptr);
+    return "R " + ShortestText(BehaviourTable[system]);
 }
 
 std::string SelectionLabel(const Selection& selection)
