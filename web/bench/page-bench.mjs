@@ -13,6 +13,9 @@ import { openBrowser, SiteFolder } from '../tests/browser.mjs';
 
 const Changes = 200;
 const Moves = 200;
+// A hand on the chart sends some sixty moves a second: the first hundred, before the browser
+// has compiled either page's path for them, are not what the hand feels after a moment.
+const WarmUpMoves = 100;
 const Throttling = 4;
 const Initial = { zone: 1, group: 1, site: 2, system: 1, quality: 4, step: 4 };
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -168,6 +171,7 @@ try {
     await page.waitForSelector('#app:not([hidden], [inert])');
     const recompute = await page.evaluate(engineRecompute, Initial);
     const changes = await throttled(page, () => page.evaluate(pageChanges, Changes));
+    await throttled(page, () => page.evaluate(pageMoves, WarmUpMoves));
     const moves = await throttled(page, () => page.evaluate(pageMoves, Moves));
     const curves = await page.evaluate(curvesOfEveryQuality, Initial);
     await page.close();
@@ -176,6 +180,7 @@ try {
     await bare.setViewport({ width: 1280, height: 800 });
     await bare.goto(new URL('bare.html', session.address).href, { waitUntil: 'networkidle0' });
     const floorChanges = await throttled(bare, () => bare.evaluate(bareChanges, Changes, curves));
+    await throttled(bare, () => bare.evaluate(bareMoves, WarmUpMoves, moves.texts));
     const floorMoves = await throttled(bare, () => bare.evaluate(bareMoves, Moves, moves.texts));
     await bare.close();
 

@@ -170,12 +170,32 @@ function drawCurve(surface, frame, curve, colour, dashes = []) {
     surface.polyline(points, colour, dashes);
 }
 
+function markerCentre(frame, marker) {
+    return { x: Math.round(frame.xOf(marker[0])) + 0.5, y: Math.round(frame.yOf(marker[1])) + 0.5 };
+}
+
 function drawMarker(surface, frame, marker) {
     if (!marker || marker[0] < frame.periods.lower) return;
-    surface.circle(Math.round(frame.xOf(marker[0])) + 0.5, Math.round(frame.yOf(marker[1])) + 0.5, MarkerRadius, {
-        fill: MarkerColor,
-        stroke: 'black',
-    });
+    const { x, y } = markerCentre(frame, marker);
+    surface.circle(x, y, MarkerRadius, { fill: MarkerColor, stroke: 'black' });
+}
+
+// Whether the marker's painted pixels lie wholly inside `clip` and outside `except`.
+function markerWithin(frame, marker, clip, except) {
+    if (!marker) return true;
+    const { x, y } = markerCentre(frame, marker);
+    const reach = MarkerRadius + 1; // the stroke and its smoothing
+    const inside = (box) =>
+        x - reach >= box.left &&
+        x + reach <= box.left + box.width &&
+        y - reach >= box.top &&
+        y + reach <= box.top + box.height;
+    const apart = (box) =>
+        x + reach <= box.left ||
+        x - reach >= box.left + box.width ||
+        y + reach <= box.top ||
+        y - reach >= box.top + box.height;
+    return inside(clip) && (!except || apart(except));
 }
 
 // Top right, where a spectrum has fallen low: the curves' start stays in view. Once
@@ -271,7 +291,10 @@ export function drawMarks(surface, frame, view) {
     if (frame.area.width <= 0 || frame.area.height <= 0) return;
     const legend = legendBox(surface, frame, legendRows(view.pins, view.liveLabel));
     const underLegend = legend && { ...legend, width: legend.width + 1, height: legend.height + 1 }; // its border's width
-    surface.clipped(plotClip(frame), () => drawMarker(surface, frame, view.marker), underLegend);
+    // Clipping costs a phone more than the marker itself: only where the marker meets an edge.
+    const clip = plotClip(frame);
+    if (markerWithin(frame, view.marker, clip, underLegend)) drawMarker(surface, frame, view.marker);
+    else surface.clipped(clip, () => drawMarker(surface, frame, view.marker), underLegend);
     drawBand(surface, view.band);
 }
 

@@ -17,6 +17,9 @@ const NarrowestSpan = 0.05;
 export class SpectrumChart {
     #canvas;
     #marks;
+    // Each canvas's context, asked for once: asking again each frame costs a phone.
+    #context;
+    #marksContext;
     #size = { width: 0, height: 0 };
     #marksDue = false;
     #onPeriod;
@@ -40,6 +43,8 @@ export class SpectrumChart {
         const box = Object.assign(document.createElement('div'), { className: 'chart-box' });
         canvas.replaceWith(box);
         box.append(canvas, this.#marks);
+        this.#context = canvas.getContext('2d');
+        this.#marksContext = this.#marks.getContext('2d');
         this.#onPeriod = onPeriod;
         this.#onZoomChanged = onZoomChanged;
         canvas.addEventListener('pointermove', (event) => this.#moved(event));
@@ -218,8 +223,8 @@ export class SpectrumChart {
         if (!this.#laidOut) return;
         const ratio = window.devicePixelRatio || 1;
         this.#size = { width: this.#canvas.clientWidth, height: this.#canvas.clientHeight };
-        const context = fitted(this.#canvas, this.#size, ratio);
-        this.#frame = drawChart(new CanvasSurface(context), this.#size, this.#view(), { marks: false });
+        fitted(this.#canvas, this.#context, this.#size, ratio);
+        this.#frame = drawChart(new CanvasSurface(this.#context), this.#size, this.#view(), { marks: false });
         this.#drawMarks();
     }
 
@@ -236,19 +241,18 @@ export class SpectrumChart {
     }
 
     #drawMarks() {
-        const context = fitted(this.#marks, this.#size, window.devicePixelRatio || 1);
+        const context = this.#marksContext;
+        fitted(this.#marks, context, this.#size, window.devicePixelRatio || 1);
         context.clearRect(0, 0, this.#size.width, this.#size.height);
         drawMarks(new CanvasSurface(context), this.#frame, this.#view());
     }
 }
 
-// The canvas's 2D context for drawing in CSS pixels at `size`, its bitmap resized to match.
-function fitted(canvas, { width, height }, ratio) {
+// The canvas's 2D context set for drawing in CSS pixels at `size`, its bitmap resized to match.
+function fitted(canvas, context, { width, height }, ratio) {
     if (canvas.width !== Math.round(width * ratio) || canvas.height !== Math.round(height * ratio)) {
         canvas.width = Math.round(width * ratio);
         canvas.height = Math.round(height * ratio);
     }
-    const context = canvas.getContext('2d');
     context.setTransform(ratio, 0, 0, ratio, 0, 0);
-    return context;
 }

@@ -97,3 +97,73 @@ test('moves that come many to a frame set each readout and paint the marker once
     assert.equal(arcs, 1, 'one marker painted');
     await page.close();
 });
+
+test('the marker on its own layer is cut where the whole chart cuts it: at the plot edges, and under the legend', async () => {
+    const page = await openNorvex(session);
+    const { compared, worst, where, underLegend } = await page.evaluate(async () => {
+        const { drawChart, drawMarks } = await import('./chart-drawing.js');
+        const { CanvasSurface } = await import('./chart-surfaces.js');
+        const size = { width: 400, height: 280 };
+        const newCanvas = () => Object.assign(document.createElement('canvas'), size);
+        const context = (canvas) => canvas.getContext('2d', { willReadFrequently: true });
+        const pixels = (canvas) => context(canvas).getImageData(0, 0, size.width, size.height).data;
+        const curve = Float64Array.from([0, 0.2, 1, 0.6, 2, 0.4, 5, 0.1]);
+        // Fixed ordinates, as a zoom has them: the marker never moves the axis here.
+        const view = {
+            curve,
+            liveLabel: 'Courbe',
+            pins: [],
+            marker: null,
+            periods: { lower: 0, upper: 5 },
+            ordinates: { lower: 0, upper: 1 },
+            band: null,
+        };
+        const chart = newCanvas();
+        const frame = drawChart(new CanvasSurface(context(chart)), size, view, { marks: false });
+        const { left, top, width, height } = frame.area;
+        const markerAt = (x, y) => [frame.periodAt(x), frame.valueAt(y)];
+
+        // Pixel positions across every edge of the plot: the chart with its marker against the
+        // chart under the marker's own layer.
+        const positions = [];
+        for (let x = left - 5; x <= left + width + 5; ++x)
+            for (const y of [top, top + 2, top + height / 2, top + height - 2, top + height]) positions.push([x, y]);
+        for (let y = top - 5; y <= top + height + 5; ++y)
+            for (const x of [left, left + 2, left + width / 2, left + width - 2, left + width]) positions.push([x, y]);
+        let worst = 0;
+        let where = null;
+        for (const [x, y] of positions) {
+            const marked = { ...view, marker: markerAt(x, y) };
+            const whole = newCanvas();
+            drawChart(new CanvasSurface(context(whole)), size, marked);
+            const layered = newCanvas();
+            drawMarks(new CanvasSurface(context(layered)), frame, marked);
+            context(layered).globalCompositeOperation = 'destination-over';
+            context(layered).drawImage(chart, 0, 0);
+            const expected = pixels(whole);
+            const seen = pixels(layered);
+            for (let i = 0; i < seen.length; ++i) {
+                const difference = Math.abs(seen[i] - expected[i]);
+                if (difference > worst) {
+                    worst = difference;
+                    where = { x, y, pixel: [Math.floor(i / 4) % size.width, Math.floor(i / 4 / size.width)] };
+                }
+            }
+        }
+
+        // With a pinned curve the legend stands at the plot's top right, over the marker.
+        const pinned = { ...view, pins: [{ curve: curve.map((value) => value * 0.8), label: 'Courbe épinglée' }] };
+        const marks = newCanvas();
+        drawMarks(new CanvasSurface(context(marks)), frame, {
+            ...pinned,
+            marker: markerAt(left + width - 20, top + 12),
+        });
+        const underLegend = pixels(marks).filter((value, i) => i % 4 === 3 && value > 0).length;
+        return { compared: positions.length, worst, where, underLegend };
+    });
+    assert.ok(compared > 1000);
+    // Smoothed edges blended over the chart once or twice differ by a rounding at most.
+    assert.ok(worst <= 2, `the layered marker differs by ${worst} at ${JSON.stringify(where)}`);
+    assert.equal(underLegend, 0, 'nothing of the marker painted under the legend');
+    await page.close();
+});
