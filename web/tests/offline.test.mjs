@@ -117,6 +117,30 @@ test('after a first visit, a network that never answers does not hold up the pag
     }
 });
 
+test("once kept, the page's plain address and its files come from the browser's cache, not through the worker", async () => {
+    const page = await firstVisit();
+    const cdp = await page.createCDPSession();
+    let sources = new Map();
+    cdp.on('Network.responseReceived', ({ response }) =>
+        sources.set(new URL(response.url).pathname, response.serviceWorkerRouterInfo?.actualSourceType ?? 'worker'),
+    );
+    await cdp.send('Network.enable');
+    await visit(page);
+    assert.deepEqual(await tableText(page), nativeTable([]));
+    assert.ok(sources.has('/norvex.wasm'), [...sources.keys()].join(' '));
+    assert.deepEqual(
+        [...sources].filter(([, source]) => source !== 'cache'),
+        [],
+        "every file answered by the browser from the worker's cache",
+    );
+    // An address with a query still comes through the worker, which answers it with the page.
+    sources = new Map();
+    await visit(page, '?zone=I');
+    assert.equal(sources.get('/'), 'worker');
+    assert.deepEqual(await tableText(page), nativeTable(['--zone', 'I']));
+    await page.close();
+});
+
 test('a new version of the site replaces the kept one at the next visit and says so once', async () => {
     const page = await firstVisit();
     assert.equal(await notice(page), '');

@@ -11,9 +11,29 @@ self.addEventListener('install', (event) => {
         caches
             .open(CacheName)
             .then((cache) => cache.addAll(SiteFiles.map((file) => new Request(file, { cache: 'reload' }))))
+            .then(() => routeKeptFiles(event))
             .then(() => self.skipWaiting()),
     );
 });
+
+// The kept files, the page's plain address among them, answered from this version's cache by
+// the browser itself, without starting the worker, which costs a phone more than the answer.
+// An address with a query still comes through the worker, which answers it with the page.
+// Only a speed-up: a browser without the routes, or refusing them, asks the worker for all.
+function routeKeptFiles(event) {
+    if (typeof event.addRoutes !== 'function') return undefined;
+    return event
+        .addRoutes(
+            SiteFiles.map((file) => ({
+                condition: {
+                    urlPattern: { pathname: new URL(file, self.registration.scope).pathname, search: '' },
+                    requestMethod: 'GET',
+                },
+                source: { cacheName: CacheName },
+            })),
+        )
+        .catch((error) => console.warn(error));
+}
 
 // The new version takes over the open pages at once; the older versions' files go.
 self.addEventListener('activate', (event) => {
