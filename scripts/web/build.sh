@@ -35,6 +35,7 @@ done
 
 # The initial choices' controls, table and chart, written into the page by its own engine.
 node scripts/web/prerender.mjs "$out/site"
+node scripts/web/bundle.mjs "$out/site" web/site
 node scripts/web/preload-links.mjs "$out/site"
 
 # Last, once every other file is in place: the worker names them all and their digest.

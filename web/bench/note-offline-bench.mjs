@@ -1,7 +1,7 @@
 // The calculation note's time to be ready to print, and what the service worker costs a
 // first visit's first paint. Run from the top folder after scripts/web/build.sh:
 // node web/bench/note-offline-bench.mjs
-import { cp, mkdtemp, rm, writeFile } from 'node:fs/promises';
+import { cp, mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
@@ -35,10 +35,9 @@ async function firstVisitPaint(session, address) {
 }
 
 const session = await openBrowser();
-// The same site without its worker: nothing registered.
+// The same site without its worker: its registration fails, nothing is registered.
 const bare = await mkdtemp(join(tmpdir(), 'norvex-no-worker-'));
 await cp(SiteFolder, bare, { recursive: true });
-await writeFile(join(bare, 'offline.js'), 'export function keepOffline() {}\n');
 await rm(join(bare, 'sw.js'));
 const bareSession = await openBrowser(bare);
 try {

@@ -4,12 +4,11 @@
 // (with the processor slowed 4× as a phone's), first paint against the bare page, and the
 // site's compressed size.
 // Run from the top folder after scripts/web/build.sh: node web/bench/page-bench.mjs
-import { cp, mkdtemp, readdir, readFile, rm } from 'node:fs/promises';
-import { tmpdir } from 'node:os';
+import { readdir, readFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 
-import { openBrowser, SiteFolder } from '../tests/browser.mjs';
+import { openBrowserWithModules, SiteFolder } from '../tests/browser.mjs';
 
 const Changes = 200;
 const Moves = 200;
@@ -43,7 +42,7 @@ async function firstPaint(session, path, ready) {
 // Seconds per engine recompute at the finest step, the median of five rounds of 1000,
 // through the page's own engine module (the curve and the table copied out included).
 function engineRecompute(initial) {
-    return import('./engine.js').then(async ({ loadEngine }) => {
+    return import('./modules/engine.js').then(async ({ loadEngine }) => {
         const engine = await loadEngine(fetch('norvex.wasm'));
         for (let i = 0; i < 200; ++i) engine.recompute(initial);
         const rounds = [];
@@ -151,7 +150,7 @@ async function throttled(page, measure) {
 }
 
 function curvesOfEveryQuality(initial) {
-    return import('./engine.js').then(async ({ loadEngine }) => {
+    return import('./modules/engine.js').then(async ({ loadEngine }) => {
         const engine = await loadEngine(fetch('norvex.wasm'));
         return Array.from({ length: 8 }, (_, quality) => {
             const { curve, table } = engine.recompute({ ...initial, quality });
@@ -160,10 +159,7 @@ function curvesOfEveryQuality(initial) {
     });
 }
 
-const folder = await mkdtemp(join(tmpdir(), 'norvex-bench-'));
-await cp(SiteFolder, folder, { recursive: true });
-await cp('web/bench', folder, { recursive: true });
-const session = await openBrowser(folder);
+const session = await openBrowserWithModules('web/bench');
 try {
     const page = await session.browser.newPage();
     await page.setViewport({ width: 1280, height: 800 });
@@ -204,5 +200,4 @@ try {
     for (const [name, value] of Object.entries(figures)) console.log(`${name}: ${Number(value.toFixed(3))}`);
 } finally {
     await session.close();
-    await rm(folder, { recursive: true, force: true });
 }

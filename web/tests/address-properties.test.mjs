@@ -10,9 +10,9 @@ import { pathToFileURL } from 'node:url';
 
 import fc from 'fast-check';
 
-import { SiteFolder } from './browser.mjs';
+import { ModuleFolder, SiteFolder } from './browser.mjs';
 
-const site = (file) => pathToFileURL(resolve(SiteFolder, file));
+const site = (file) => pathToFileURL(resolve(ModuleFolder, file));
 const { Lists, SiteCodes, loadEngine } = await import(site('engine.js'));
 const { addressNotices, fitAddress, formatAddress, MaxLinkLength, readAddress, TextParameters } = await import(
     site('address.js')

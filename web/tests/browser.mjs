@@ -1,6 +1,6 @@
 // Debian's Chromium, headless, driven by puppeteer-core, on the built site served from
 // 127.0.0.1.
-import { mkdtemp, rm } from 'node:fs/promises';
+import { cp, mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import puppeteer from 'puppeteer-core';
@@ -8,6 +8,8 @@ import puppeteer from 'puppeteer-core';
 import { serve } from '../../scripts/web/serve.mjs';
 
 export const SiteFolder = process.env.NORVEX_WEB_SITE ?? 'build-web/site';
+// The page's own modules, which the built site has in its main.js alone.
+export const ModuleFolder = 'web/site';
 
 export async function openBrowser(folder = SiteFolder) {
     const { server, address } = await serve(folder);
@@ -39,6 +41,23 @@ export async function openBrowser(folder = SiteFolder) {
             server.closeAllConnections();
             server.close();
             await rm(profile, { recursive: true, force: true });
+        },
+    };
+}
+
+// A copy of the built site with the page's own modules beside it in modules/, for tests that
+// call them in the browser, and the folders in `extra` copied into it.
+export async function openBrowserWithModules(...extra) {
+    const folder = await mkdtemp(join(tmpdir(), 'norvex-site-'));
+    await cp(SiteFolder, folder, { recursive: true });
+    await cp(ModuleFolder, join(folder, 'modules'), { recursive: true });
+    for (const added of extra) await cp(added, folder, { recursive: true });
+    const session = await openBrowser(folder);
+    return {
+        ...session,
+        async close() {
+            await session.close();
+            await rm(folder, { recursive: true, force: true });
         },
     };
 }

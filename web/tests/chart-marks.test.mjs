@@ -3,13 +3,13 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { openBrowser } from './browser.mjs';
+import { openBrowserWithModules } from './browser.mjs';
 import { chartBox, openNorvex, readout } from './page-driving.mjs';
 
 let session;
 
 before(async () => {
-    session = await openBrowser();
+    session = await openBrowserWithModules();
 });
 
 after(async () => {
@@ -101,8 +101,8 @@ test('moves that come many to a frame set each readout and paint the marker once
 test('the marker on its own layer is cut where the whole chart cuts it: at the plot edges, and under the legend', async () => {
     const page = await openNorvex(session);
     const { compared, worst, where, underLegend } = await page.evaluate(async () => {
-        const { drawChart, drawMarks } = await import('./chart-drawing.js');
-        const { CanvasSurface } = await import('./chart-surfaces.js');
+        const { drawChart, drawMarks } = await import('./modules/chart-drawing.js');
+        const { CanvasSurface } = await import('./modules/chart-surfaces.js');
         const size = { width: 400, height: 280 };
         const newCanvas = () => Object.assign(document.createElement('canvas'), size);
         const context = (canvas) => canvas.getContext('2d', { willReadFrequently: true });

@@ -6,10 +6,10 @@ import { join } from 'node:path';
 import { before, test } from 'node:test';
 
 import { nativeReadouts, nativeTable, selectionOptions } from './native.mjs';
-import { SiteFolder } from './browser.mjs';
+import { ModuleFolder, SiteFolder } from './browser.mjs';
 
 const { FileFormats, Lists, loadEngine, SiteCodes } = await import(
-    new URL(`../../${SiteFolder}/engine.js`, import.meta.url)
+    new URL(`../../${ModuleFolder}/engine.js`, import.meta.url)
 );
 
 let engine;

@@ -4,14 +4,14 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { openBrowser } from './browser.mjs';
+import { openBrowserWithModules } from './browser.mjs';
 import { nativeTable } from './native.mjs';
 import { isCurveBlue, openNorvex, paintedPixels, pixelsWhere, tableText } from './page-driving.mjs';
 
 let session;
 
 before(async () => {
-    session = await openBrowser();
+    session = await openBrowserWithModules();
 });
 
 after(async () => {
@@ -152,7 +152,7 @@ test('an address for other choices never paints the table or chart written at bu
 test("the controls written at build time are the engine's lists and initial choices", async () => {
     const page = await openNorvex(session);
     const { shown, engine } = await page.evaluate(async () => {
-        const { Lists, loadEngine } = await import('./engine.js');
+        const { Lists, loadEngine } = await import('./modules/engine.js');
         const loaded = await loadEngine(fetch('norvex.wasm'));
         const lists = {};
         for (const [name, list] of Object.entries(Lists)) lists[name.toLowerCase()] = loaded.list(list);
