@@ -124,7 +124,7 @@ class Page {
             engine.noteDate(new Date()),
             () => this.#titleBlockTyped(),
         );
-        this.#writeAddress();
+        // The address is written after the delay that recompute() set, out of the first frame.
         // A link copied or a page left during the delay still names what is shown.
         window.addEventListener('pagehide', () => this.#writeAddress());
     }
