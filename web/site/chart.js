@@ -22,6 +22,8 @@ export class SpectrumChart {
     #marksContext;
     #size = { width: 0, height: 0 };
     #marksDue = false;
+    // Nothing on the marks' canvas: left as it is, its bitmap not even sized, until there is.
+    #marksBlank = true;
     #onPeriod;
     #onZoomChanged;
     #curve = new Float64Array(0);
@@ -241,10 +243,14 @@ export class SpectrumChart {
     }
 
     #drawMarks() {
+        const view = this.#view();
+        const blank = view.marker === null && view.band === null;
+        if (blank && this.#marksBlank) return;
         const context = this.#marksContext;
         fitted(this.#marks, context, this.#size, window.devicePixelRatio || 1);
         context.clearRect(0, 0, this.#size.width, this.#size.height);
-        drawMarks(new CanvasSurface(context), this.#frame, this.#view());
+        drawMarks(new CanvasSurface(context), this.#frame, view);
+        this.#marksBlank = blank;
     }
 }
 

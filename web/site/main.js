@@ -313,12 +313,15 @@ class Page {
     }
 
     // The page's help, written once: the program's own text, never the user's. It opens at
-    // its top, its text taking the focus rather than "Fermer" at its end.
+    // its top, its text taking the focus rather than "Fermer" at its end. Focused here, not by
+    // an autofocus attribute: the browser would look for that element at every frame until the
+    // dialog opens, laying the page out before the frame's own callbacks.
     #openHelp() {
         const help = element('help-text');
         if (!help.hasChildNodes())
             help.append(...new DOMParser().parseFromString(this.#engine.helpHtml(), 'text/html').body.childNodes);
         element('help-dialog').showModal();
+        help.focus();
         element('help-dialog').scrollTop = 0;
     }
 

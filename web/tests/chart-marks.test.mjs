@@ -47,7 +47,7 @@ async function redColumns(page, box) {
     );
 }
 
-test("a pointer move paints the marker where it reads, and leaves the chart's curves untouched", async () => {
+test("a pointer move paints the marker where it reads, and leaves the chart's curves untouched; off the curve it goes", async () => {
     const page = await openNorvex(session);
     const box = await chartBox(page);
     await page.mouse.move(box.x + 0.3 * box.width, box.y + box.height / 2);
@@ -64,6 +64,11 @@ test("a pointer move paints the marker where it reads, and leaves the chart's cu
         assert.ok(Math.abs(middle - (x - box.x)) <= 3, `marker at ${middle}, pointer at ${x - box.x}`);
     }
     assert.equal(await chartPixels(page), before, "the chart's own bitmap is as it was");
+    // Left of the period axis: a period below 0, no ordinate, no marker.
+    await page.mouse.move(box.x + 2, box.y + box.height / 2);
+    await nextFrame(page);
+    assert.match(await readout(page), /^ \( -\d\.\d{3} : — \)$/);
+    assert.deepEqual(await redColumns(page, box), [], 'no marker left behind');
     await page.close();
 });
 

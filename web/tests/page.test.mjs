@@ -352,9 +352,11 @@ test('"Aide Norvex" shows the page\'s own help, at its top, its tables from the 
         'Portiques  Autostables avec remplissage en maçonnerie rigide | 3.5',
     ])
         assert.ok(rows.includes(row), row);
-    // It opens at its top, its heading and "Fermer" in view, whichever way it was left.
+    // It opens at its top, its heading and "Fermer" in view, its text taking the keys,
+    // whichever way it was left.
     for (let opened = 0; opened < 2; ++opened) {
         assert.equal(await help.evaluate((dialog) => dialog.scrollTop), 0);
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'help-text');
         for (const shown of [await help.$('h2'), await help.$('.close')]) {
             const box = await shown.boundingBox();
             assert.ok(box.y >= 0 && box.y + box.height <= 740, JSON.stringify(box));
