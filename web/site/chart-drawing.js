@@ -12,7 +12,9 @@ const MarkerRadius = 3;
 const MarkerRoomPixels = 4;
 const BottomLabels = 5;
 const LeftLabels = 6;
-export const LabelFont = '12px sans-serif';
+// Named faces: what the tests and a fresh system draw is what the user sees.
+const Faces = "'Liberation Sans', Arial, sans-serif";
+export const LabelFont = `12px ${Faces}`;
 const LabelHeight = 12;
 
 // The window's pins: colours apart from the blue curve, the red marker and each other, each
@@ -24,7 +26,7 @@ export const PinStyles = Object.freeze([
     { colour: 'rgb(120, 72, 24)', dashes: [12, 3] },
     { colour: 'rgb(128, 128, 0)', dashes: [6, 2, 2, 2, 2, 2] },
 ]);
-export const LegendFont = '10px sans-serif';
+export const LegendFont = `10px ${Faces}`;
 const LegendTextPixels = 10;
 const LegendMargin = 4;
 const LegendInset = 6;
