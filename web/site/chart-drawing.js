@@ -50,16 +50,31 @@ function ticks(lower, upper, labels) {
     return { values, step, decimals };
 }
 
+// A curve's lowest and highest ordinates, worked out once for each curve: a marker that follows
+// the pointer asks for them at every frame. Curves are never changed once made.
+const valueRanges = new WeakMap();
+function valueRange(curve) {
+    let range = valueRanges.get(curve);
+    if (range === undefined) {
+        range = { lower: Infinity, upper: -Infinity };
+        for (let i = 1; i < curve.length; i += 2) {
+            range.lower = Math.min(range.lower, curve[i]);
+            range.upper = Math.max(range.upper, curve[i]);
+        }
+        valueRanges.set(curve, range);
+    }
+    return range;
+}
+
 // The ordinate range that shows the curves and the marker, with room for the marker's
 // size at both ends of a plot `height` pixels high.
 export function fittedOrdinates(curves, marker, height) {
     let lower = Infinity;
     let upper = -Infinity;
     for (const curve of curves) {
-        for (let i = 1; i < curve.length; i += 2) {
-            lower = Math.min(lower, curve[i]);
-            upper = Math.max(upper, curve[i]);
-        }
+        const range = valueRange(curve);
+        lower = Math.min(lower, range.lower);
+        upper = Math.max(upper, range.upper);
     }
     if (marker) {
         lower = Math.min(lower, marker[1]);
@@ -298,6 +313,40 @@ export function drawMarks(surface, frame, view) {
     if (markerWithin(frame, view.marker, clip, underLegend)) drawMarker(surface, frame, view.marker);
     else surface.clipped(clip, () => drawMarker(surface, frame, view.marker), underLegend);
     drawBand(surface, view.band);
+}
+
+// The box, in the surface's pixels, that drawMarks paints for `view` on `frame`, or null for
+// nothing: a wipe of that box alone takes the marks away again.
+export function marksBounds(frame, view) {
+    const boxes = [];
+    if (view.marker && view.marker[0] >= frame.periods.lower) {
+        const { x, y } = markerCentre(frame, view.marker);
+        boxes.push({
+            left: x - MarkerRadius,
+            top: y - MarkerRadius,
+            right: x + MarkerRadius,
+            bottom: y + MarkerRadius,
+        });
+    }
+    if (view.band) {
+        const { start, end } = view.band;
+        const left = Math.min(start.x, end.x);
+        const top = Math.min(start.y, end.y);
+        boxes.push({
+            left,
+            top,
+            right: left + Math.abs(end.x - start.x) + 1,
+            bottom: top + Math.abs(end.y - start.y) + 1,
+        });
+    }
+    if (boxes.length === 0) return null;
+    // The strokes reach a pixel past the shapes, their smoothing less; two keep a scaled screen's
+    // rounding in too.
+    const left = Math.floor(Math.min(...boxes.map((box) => box.left))) - 2;
+    const top = Math.floor(Math.min(...boxes.map((box) => box.top))) - 2;
+    const right = Math.ceil(Math.max(...boxes.map((box) => box.right))) + 2;
+    const bottom = Math.ceil(Math.max(...boxes.map((box) => box.bottom))) + 2;
+    return { left, top, width: right - left, height: bottom - top };
 }
 
 function plotClip(frame) {

@@ -3,7 +3,15 @@
 // until zoomed. Periods under the pointer follow the window's rule (ChartFrame.periodAt).
 // The marker and the zoom band, which follow the pointer, are drawn on a canvas of their
 // own over the chart, once a frame: a move repaints them alone, not the curves.
-import { ChartFrame, chartOrdinates, drawChart, drawMarks, fittedOrdinates, MaxPeriod } from './chart-drawing.js';
+import {
+    ChartFrame,
+    chartOrdinates,
+    drawChart,
+    drawMarks,
+    fittedOrdinates,
+    marksBounds,
+    MaxPeriod,
+} from './chart-drawing.js';
 import { CanvasSurface } from './chart-surfaces.js';
 
 // A click, or a hand that trembles, is not a zoom.
@@ -22,8 +30,9 @@ export class SpectrumChart {
     #marksContext;
     #size = { width: 0, height: 0 };
     #marksDue = false;
-    // Nothing on the marks' canvas: left as it is, its bitmap not even sized, until there is.
-    #marksBlank = true;
+    // What the marks' canvas holds, a box or null: a move wipes the old marker's box alone, and
+    // a canvas with nothing to show is left as it is, its bitmap not even sized.
+    #marksPainted = null;
     #onPeriod;
     #onZoomChanged;
     #curve = new Float64Array(0);
@@ -244,21 +253,26 @@ export class SpectrumChart {
 
     #drawMarks() {
         const view = this.#view();
-        const blank = view.marker === null && view.band === null;
-        if (blank && this.#marksBlank) return;
+        const painted = marksBounds(this.#frame, view);
+        const wiped = this.#marksPainted;
+        if (painted === null && wiped === null) return;
         const context = this.#marksContext;
-        fitted(this.#marks, context, this.#size, window.devicePixelRatio || 1);
-        context.clearRect(0, 0, this.#size.width, this.#size.height);
+        // A bitmap sized anew is blank already.
+        if (!fitted(this.#marks, context, this.#size, window.devicePixelRatio || 1) && wiped)
+            context.clearRect(wiped.left, wiped.top, wiped.width, wiped.height);
         drawMarks(new CanvasSurface(context), this.#frame, view);
-        this.#marksBlank = blank;
+        this.#marksPainted = painted;
     }
 }
 
-// The canvas's 2D context set for drawing in CSS pixels at `size`, its bitmap resized to match.
+// The canvas's 2D context set for drawing in CSS pixels at `size`, its bitmap resized to match;
+// true when it was, which leaves it blank.
 function fitted(canvas, context, { width, height }, ratio) {
-    if (canvas.width !== Math.round(width * ratio) || canvas.height !== Math.round(height * ratio)) {
+    const resized = canvas.width !== Math.round(width * ratio) || canvas.height !== Math.round(height * ratio);
+    if (resized) {
         canvas.width = Math.round(width * ratio);
         canvas.height = Math.round(height * ratio);
     }
     context.setTransform(ratio, 0, 0, ratio, 0, 0);
+    return resized;
 }

@@ -29,6 +29,18 @@ const chartPixels = (page) =>
         ).join('');
     });
 
+// The columns, in CSS pixels from the chart's left edge, where the marks' canvas holds any
+// paint at all, the faintest smoothing included.
+const markedColumns = (page) =>
+    page.$eval('.chart-marks', (canvas) => {
+        const { data, width } = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+        const ratio = canvas.width / canvas.clientWidth;
+        const columns = new Set();
+        for (let i = 3; i < data.length; i += 4)
+            if (data[i] > 0) columns.add(Math.floor((((i - 3) / 4) % width) / ratio));
+        return [...columns].sort((a, b) => a - b);
+    });
+
 async function redColumns(page, box) {
     const shot = await page.screenshot({ clip: box, encoding: 'binary', type: 'png' });
     return page.evaluate(
@@ -62,6 +74,12 @@ test("a pointer move paints the marker where it reads, and leaves the chart's cu
         assert.ok(red.length > 0, 'the marker shows');
         const middle = (red[0] + red[red.length - 1]) / 2;
         assert.ok(Math.abs(middle - (x - box.x)) <= 3, `marker at ${middle}, pointer at ${x - box.x}`);
+        // Nothing of the markers before, not even their smoothed edges.
+        const marked = await markedColumns(page);
+        assert.ok(
+            marked.every((column) => Math.abs(column - (x - box.x)) <= 6),
+            `paint at columns ${marked.join(', ')}, pointer at ${x - box.x}`,
+        );
     }
     assert.equal(await chartPixels(page), before, "the chart's own bitmap is as it was");
     // Left of the period axis: a period below 0, no ordinate, no marker.
@@ -69,6 +87,26 @@ test("a pointer move paints the marker where it reads, and leaves the chart's cu
     await nextFrame(page);
     assert.match(await readout(page), /^ \( -\d\.\d{3} : — \)$/);
     assert.deepEqual(await redColumns(page, box), [], 'no marker left behind');
+    await page.close();
+});
+
+test("a drag's zoom band shows while it is drawn and goes, all of it, once the zoom is made", async () => {
+    const page = await openNorvex(session);
+    const box = await chartBox(page);
+    const [from, to] = [0.3, 0.6].map((fraction) => box.x + fraction * box.width);
+    await page.mouse.move(from, box.y + 0.3 * box.height);
+    await page.mouse.down();
+    await page.mouse.move(to, box.y + 0.7 * box.height, { steps: 5 });
+    await nextFrame(page);
+    const during = await markedColumns(page);
+    assert.ok(during[0] <= from - box.x && during.at(-1) >= to - box.x, `band over ${during[0]}..${during.at(-1)}`);
+    await page.mouse.up();
+    await nextFrame(page);
+    const marked = await markedColumns(page);
+    assert.ok(
+        marked.every((column) => Math.abs(column - (to - box.x)) <= 6),
+        `paint at columns ${marked[0]}..${marked.at(-1)} after the zoom, pointer at ${to - box.x}`,
+    );
     await page.close();
 });
 
