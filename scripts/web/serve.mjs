@@ -1,5 +1,6 @@
 // Serves a folder on 127.0.0.1 (a port from the command line, or any free one) and prints
-// its address: enough to try the built site, or to test it, with nothing but Node.
+// its address: enough to try the built site, or to test it, with nothing but Node. `headers`
+// go with every file.
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize, resolve, sep } from 'node:path';
@@ -14,7 +15,7 @@ const Types = {
     '.webmanifest': 'application/manifest+json',
 };
 
-export function serve(folder, port = 0) {
+export function serve(folder, port = 0, headers = {}) {
     const root = resolve(folder);
     const server = createServer(async (request, response) => {
         const path = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
@@ -27,7 +28,7 @@ export function serve(folder, port = 0) {
         }
         try {
             const body = await readFile(file);
-            response.writeHead(200, { 'Content-Type': Types[extname(file)] ?? 'application/octet-stream' });
+            response.writeHead(200, { 'Content-Type': Types[extname(file)] ?? 'application/octet-stream', ...headers });
             response.end(body);
         } catch {
             response.writeHead(404, { 'Content-Type': 'text/plain; charset=utf-8' }).end('Introuvable');

@@ -1,6 +1,6 @@
 // The floor the page is measured against: the same 501 points drawn on the same canvas and
-// the same text set in a text area, a marker moved on a canvas over it and a text set, with
-// nothing computed.
+// the same text set in a text area, a marker moved on a canvas over it and a text set at each
+// of the same pointer events, with nothing computed.
 const canvas = document.getElementById('chart');
 const marks = document.getElementById('marks');
 const table = document.getElementById('table');
@@ -30,9 +30,13 @@ window.drawFloor = (pairs, text) => {
     table.value = text;
 };
 
-// A pointer's move: the text at once, the marker at the next frame.
-window.moveFloor = (x, y, text) => {
-    readout.value = text;
+// A pointer's move over the chart: the text the bench put in window.floorText at once, the
+// marker under the pointer at the next frame.
+canvas.addEventListener('pointermove', (event) => {
+    const box = canvas.getBoundingClientRect();
+    const x = event.clientX - box.left;
+    const y = event.clientY - box.top;
+    readout.value = window.floorText;
     requestAnimationFrame(() => {
         const ratio = window.devicePixelRatio || 1;
         if (marks.width !== canvas.width || marks.height !== canvas.height) {
@@ -48,6 +52,6 @@ window.moveFloor = (x, y, text) => {
         context.fill();
         context.stroke();
     });
-};
+});
 
 window.drawFloor(new Float64Array(0), '');

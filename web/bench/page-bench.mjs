@@ -8,7 +8,7 @@ import { readdir, readFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 
-import { openBrowserWithModules, SiteFolder } from '../tests/browser.mjs';
+import { CrossOriginIsolated, openBrowserWithModules, SiteFolder } from '../tests/browser.mjs';
 
 const Changes = 200;
 const Moves = 200;
@@ -88,30 +88,37 @@ async function bareChanges(changes, curves) {
     return times;
 }
 
-// A move's work: its handler, then its frame from the frame's start to the animation frame
-// callbacks run (the page's among them, registered first) and the layout they need.
+// A move's work: its handler, then in its frame the animation frame callbacks (the page's
+// among them, between the two registered here) and the layout they need. The frame's own
+// start, when the browser gets round to it, is the browser's wait, not the page's work.
 function moveWork(move) {
     const readout = document.getElementById('readout');
+    let callbacksStart;
+    requestAnimationFrame(() => {
+        callbacksStart = performance.now();
+    });
     const start = performance.now();
     move();
     const handled = performance.now() - start;
     return new Promise((resolve) =>
-        requestAnimationFrame((frame) => {
+        requestAnimationFrame(() => {
             void readout.offsetWidth;
-            resolve(handled + performance.now() - frame);
+            resolve(handled + performance.now() - callbacksStart);
         }),
     );
 }
 
-// Pointer moves across the chart's middle, a hundredth of its width apart. Milliseconds for
-// each move, and the readouts they left.
-async function pageMoves(moves) {
+// Pointer moves across the chart's middle, a hundredth of its width apart: on the page, each
+// leaves its readout; on the bare page, `texts` gives the text each sets. Milliseconds for
+// each move, and the readouts.
+async function pointerMoves(moves, texts = null) {
     const chart = document.getElementById('chart');
     const box = chart.getBoundingClientRect();
     const times = [];
-    const texts = [];
+    const readouts = [];
     for (let i = 0; i < moves; ++i) {
         const x = box.left + (((i % 100) + 0.5) * box.width) / 100;
+        if (texts) window.floorText = texts[i];
         times.push(
             await window.moveWork(() =>
                 chart.dispatchEvent(
@@ -119,25 +126,14 @@ async function pageMoves(moves) {
                 ),
             ),
         );
-        texts.push(document.getElementById('readout').value);
+        readouts.push(document.getElementById('readout').value);
     }
-    return { times, texts };
-}
-
-async function bareMoves(moves, texts) {
-    const box = document.getElementById('chart').getBoundingClientRect();
-    const times = [];
-    for (let i = 0; i < moves; ++i)
-        times.push(
-            await window.moveWork(() =>
-                window.moveFloor((((i % 100) + 0.5) * box.width) / 100, box.height / 2, texts[i]),
-            ),
-        );
-    return times;
+    return { times, texts: readouts };
 }
 
 // `measure()` with the page's processor slowed, moveWork given to the page.
 async function throttled(page, measure) {
+    if (!(await page.evaluate(() => window.crossOriginIsolated))) throw new Error(`${page.url()} is not isolated`);
     await page.evaluate(`window.moveWork = ${moveWork}`);
     const cdp = await page.createCDPSession();
     await cdp.send('Emulation.setCPUThrottlingRate', { rate: Throttling });
@@ -159,7 +155,8 @@ function curvesOfEveryQuality(initial) {
     });
 }
 
-const session = await openBrowserWithModules('web/bench');
+// Isolated, so that the times of a move, a fraction of a millisecond, are not in 0.1 ms steps.
+const session = await openBrowserWithModules({ extra: ['web/bench'], headers: CrossOriginIsolated });
 try {
     const page = await session.browser.newPage();
     await page.setViewport({ width: 1280, height: 800 });
@@ -167,8 +164,8 @@ try {
     await page.waitForSelector('#app:not([hidden], [inert])');
     const recompute = await page.evaluate(engineRecompute, Initial);
     const changes = await throttled(page, () => page.evaluate(pageChanges, Changes));
-    await throttled(page, () => page.evaluate(pageMoves, WarmUpMoves));
-    const moves = await throttled(page, () => page.evaluate(pageMoves, Moves));
+    await throttled(page, () => page.evaluate(pointerMoves, WarmUpMoves));
+    const moves = await throttled(page, () => page.evaluate(pointerMoves, Moves));
     const curves = await page.evaluate(curvesOfEveryQuality, Initial);
     await page.close();
 
@@ -176,8 +173,12 @@ try {
     await bare.setViewport({ width: 1280, height: 800 });
     await bare.goto(new URL('bare.html', session.address).href, { waitUntil: 'networkidle0' });
     const floorChanges = await throttled(bare, () => bare.evaluate(bareChanges, Changes, curves));
-    await throttled(bare, () => bare.evaluate(bareMoves, WarmUpMoves, moves.texts));
-    const floorMoves = await throttled(bare, () => bare.evaluate(bareMoves, Moves, moves.texts));
+    await throttled(bare, () => bare.evaluate(pointerMoves, WarmUpMoves, moves.texts));
+    const { times: floorMoves, texts: floorTexts } = await throttled(bare, () =>
+        bare.evaluate(pointerMoves, Moves, moves.texts),
+    );
+    if (floorTexts.join('\n') !== moves.texts.join('\n'))
+        throw new Error('the bare page did not set the same readouts');
     await bare.close();
 
     const pagePaints = [];

@@ -11,8 +11,16 @@ export const SiteFolder = process.env.NORVEX_WEB_SITE ?? 'build-web/site';
 // The page's own modules, which the built site has in its main.js alone.
 export const ModuleFolder = 'web/site';
 
-export async function openBrowser(folder = SiteFolder) {
-    const { server, address } = await serve(folder);
+// Headers that make the served pages cross-origin isolated, where performance.now() counts
+// in steps of 5 µs rather than 100 µs.
+export const CrossOriginIsolated = Object.freeze({
+    'Cross-Origin-Opener-Policy': 'same-origin',
+    'Cross-Origin-Embedder-Policy': 'require-corp',
+});
+
+// `headers` go with every file served.
+export async function openBrowser(folder = SiteFolder, headers = {}) {
+    const { server, address } = await serve(folder, 0, headers);
     const profile = await mkdtemp(join(tmpdir(), 'norvex-chromium-'));
     const browser = await puppeteer.launch({
         executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
@@ -47,12 +55,12 @@ export async function openBrowser(folder = SiteFolder) {
 
 // A copy of the built site with the page's own modules beside it in modules/, for tests that
 // call them in the browser, and the folders in `extra` copied into it.
-export async function openBrowserWithModules(...extra) {
+export async function openBrowserWithModules({ extra = [], headers = {} } = {}) {
     const folder = await mkdtemp(join(tmpdir(), 'norvex-site-'));
     await cp(SiteFolder, folder, { recursive: true });
     await cp(ModuleFolder, join(folder, 'modules'), { recursive: true });
     for (const added of extra) await cp(added, folder, { recursive: true });
-    const session = await openBrowser(folder);
+    const session = await openBrowser(folder, headers);
     return {
         ...session,
         async close() {
