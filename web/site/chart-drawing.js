@@ -191,8 +191,11 @@ function markerCentre(frame, marker) {
     return { x: Math.round(frame.xOf(marker[0])) + 0.5, y: Math.round(frame.yOf(marker[1])) + 0.5 };
 }
 
+// Left of the periods shown the marker is not drawn: the pointer is off the curve.
+const markerDrawn = (frame, marker) => Boolean(marker) && marker[0] >= frame.periods.lower;
+
 function drawMarker(surface, frame, marker) {
-    if (!marker || marker[0] < frame.periods.lower) return;
+    if (!markerDrawn(frame, marker)) return;
     const { x, y } = markerCentre(frame, marker);
     surface.circle(x, y, MarkerRadius, { fill: MarkerColor, stroke: 'black' });
 }
@@ -319,7 +322,7 @@ export function drawMarks(surface, frame, view) {
 // nothing: a wipe of that box alone takes the marks away again.
 export function marksBounds(frame, view) {
     const boxes = [];
-    if (view.marker && view.marker[0] >= frame.periods.lower) {
+    if (markerDrawn(frame, view.marker)) {
         const { x, y } = markerCentre(frame, view.marker);
         boxes.push({
             left: x - MarkerRadius,
