@@ -1,5 +1,7 @@
-// Writes the site's service worker: web/worker/sw.js after the list of the site's files and
-// a version that is a digest of their bytes, so that any change makes a new version.
+// Writes the site's service worker: web/worker/sw.js and the modules it imports, in one
+// classic script (what every browser takes as a worker), after the list of the site's files
+// and a version that is a digest of their bytes, so that any change makes a new version.
+import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { readdir, readFile, writeFile } from 'node:fs/promises';
 import { join, relative } from 'node:path';
@@ -33,5 +35,6 @@ const kept = ['./', ...files.filter((name) => name !== 'index.html')];
 await writeFile(
     join(site, WorkerName),
     `const SiteVersion = ${JSON.stringify(digest.digest('hex').slice(0, 16))};\n` +
-        `const SiteFiles = ${JSON.stringify(kept)};\n${await readFile(worker, 'utf8')}`,
+        `const SiteFiles = ${JSON.stringify(kept)};\n` +
+        execFileSync('esbuild', [worker, '--bundle', '--format=iife', '--log-level=warning'], { encoding: 'utf8' }),
 );

@@ -85,17 +85,19 @@ const Anchors = { left: 'start', center: 'middle', right: 'end' };
 const Baselines = { top: 'hanging', middle: 'central' };
 let clipCount = 0;
 
-// Elements appended to an <svg>; text is measured as a canvas would draw it, with the same font.
+// Elements appended to an <svg>, made by its own document (the page's, or the markup one that
+// draws without a page); text is measured as a canvas would draw it, with the same font.
 export class SvgSurface {
     #parent;
-    #measuring = document.createElement('canvas').getContext('2d');
+    #measuring;
 
     constructor(svg) {
         this.#parent = svg;
+        this.#measuring = svg.ownerDocument.createElement('canvas').getContext('2d');
     }
 
     #add(name, attributes) {
-        const element = document.createElementNS(SvgNamespace, name);
+        const element = this.#parent.ownerDocument.createElementNS(SvgNamespace, name);
         for (const [attribute, value] of Object.entries(attributes)) element.setAttribute(attribute, String(value));
         this.#parent.append(element);
         return element;

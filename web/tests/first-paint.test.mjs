@@ -30,6 +30,8 @@ function recordFrames() {
                 held: app.inert,
                 table: document.getElementById('table')?.value ?? null,
                 picture: picture !== null && picture.checkVisibility(),
+                pictureMarkup: picture?.outerHTML ?? null,
+                choices: [...app.querySelectorAll('input[type="radio"]:checked, select')].map((chosen) => chosen.value),
             });
         }
         requestAnimationFrame(look);
@@ -168,4 +170,59 @@ test("the controls written at build time are the engine's lists and initial choi
     });
     assert.deepEqual(shown, engine);
     await page.close();
+});
+
+// Put into the page before its scripts: the engine is compiled only once the test calls
+// window.releaseEngine(), whatever serves its file (the worker's cache, which the test's
+// request interception does not see).
+function holdEngine() {
+    const released = new Promise((resolve) => {
+        window.releaseEngine = resolve;
+    });
+    for (const name of ['instantiate', 'instantiateStreaming']) {
+        const instantiate = WebAssembly[name];
+        WebAssembly[name] = (...args) => released.then(() => instantiate.apply(WebAssembly, args));
+    }
+}
+
+test("a warm visit paints the address's own table, chart and choices before the engine, or nothing", async () => {
+    const context = await session.browser.createBrowserContext();
+    const first = await context.newPage();
+    await first.goto(session.address, { waitUntil: 'networkidle0' });
+    await first.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    const buildPicture = await first.evaluate(
+        async () => (await (await fetch('./')).text()).match(/<svg id="first-chart"[^]*?<\/svg>/)[0],
+    );
+    await first.close();
+    for (const { query, options } of OtherAddresses) {
+        const page = await context.newPage();
+        await page.setViewport({ width: 1280, height: 800 });
+        await page.evaluateOnNewDocument(recordFrames);
+        await page.evaluateOnNewDocument(holdEngine);
+        await page.goto(new URL(query, session.address).href, { waitUntil: 'domcontentloaded' });
+        await page.waitForFunction(() => window.frames.length >= 10, { polling: 'raf' });
+        const whileHeld = await frames(page);
+        await page.evaluate(() => window.releaseEngine());
+        await ready(page);
+        await page.waitForFunction((count) => window.frames.length >= count + 5, { polling: 'raf' }, whileHeld.length);
+        const painted = await frames(page);
+        const expected = lines(nativeTable(options));
+        const pinned = query.includes('epingle');
+        // With pinned curves, which the picture lacks, the page waits for its engine.
+        assert.equal(
+            whileHeld.every((frame) => frame.shown),
+            !pinned,
+            `${query}: shown while held`,
+        );
+        for (const frame of painted.filter((each) => each.shown)) assert.equal(frame.table, expected, query);
+        if (!pinned) {
+            const [held] = whileHeld;
+            const settled = painted.at(-1);
+            assert.ok(held.held && held.picture, query);
+            assert.deepEqual(held.choices, settled.choices, query);
+            assert.notEqual(held.pictureMarkup, buildPicture, `${query}: the initial choices' picture`);
+        }
+        await page.close();
+    }
+    await context.close();
 });

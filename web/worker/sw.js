@@ -1,8 +1,13 @@
 // The page's service worker: keeps the site's files and answers from them first, so that a
 // weak or absent network never holds the page up. A new version comes as a new worker, which
 // the browser looks for in the background at each visit: it keeps all its files before it
-// takes over, and the next visit shows it. SiteVersion and SiteFiles are written above this
-// by the site's build: each version keeps its files in a cache of its own.
+// takes over, and the next visit shows it. An address for other choices than the initial ones
+// comes with its own table and chart written in, as the build writes the initial choices'.
+// SiteVersion and SiteFiles are written above this by the site's build, which puts this and
+// its modules in one script: each version keeps its files in a cache of its own.
+import { readAddress } from '../site/address.js';
+import { loadEngine } from '../site/engine.js';
+import { firstPage } from './first-page.js';
 
 const CacheName = `norvex-${SiteVersion}`;
 
@@ -51,13 +56,45 @@ self.addEventListener('activate', (event) => {
     );
 });
 
+// The engine and its lists, for as long as the worker runs; asked for again after a failure.
+let engineLoaded = null;
+function keptEngine() {
+    engineLoaded ??= loadEngine(caches.match('norvex.wasm', { cacheName: CacheName }))
+        .then((engine) => ({ engine, ...engine.lists() }))
+        .catch((error) => {
+            engineLoaded = null;
+            throw error;
+        });
+    return engineLoaded;
+}
+
+// The kept page filled for the choices of the address `url`; the kept page itself where the
+// address's pinned curves, which the picture does not draw, would be missing from the first
+// paint, or where anything fails: the page then waits for its engine as on a first visit.
+async function addressedPage(kept, url) {
+    try {
+        const { engine, lists, initial } = await keptEngine();
+        const { selection, pins } = readAddress(lists, initial, url.search, Infinity);
+        const html =
+            pins.length > 0 ? null : firstPage(await kept.clone().text(), engine, lists, selection, url.search);
+        if (html === null) return kept;
+        const headers = new Headers(kept.headers);
+        headers.delete('Content-Length');
+        return new Response(html, { status: kept.status, statusText: kept.statusText, headers });
+    } catch (error) {
+        console.warn(error);
+        return kept;
+    }
+}
+
 // The page's address carries its state in the query: any of them is the one page.
 async function fromCacheOrNetwork(request) {
     const page = new URL('./', self.registration.scope);
-    const { pathname } = new URL(request.url);
-    const isPage = pathname === page.pathname || pathname === `${page.pathname}index.html`;
+    const url = new URL(request.url);
+    const isPage = url.pathname === page.pathname || url.pathname === `${page.pathname}index.html`;
     const kept = await caches.match(isPage ? page.href : request, { cacheName: CacheName, ignoreSearch: isPage });
-    return kept ?? fetch(request);
+    if (kept === undefined) return fetch(request);
+    return isPage && url.search !== '' ? addressedPage(kept, url) : kept;
 }
 
 self.addEventListener('fetch', (event) => {

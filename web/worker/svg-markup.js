@@ -1,6 +1,7 @@
-// Just enough of a document for the page's SvgSurface to draw in Node: elements that keep
-// their attributes and children and write themselves as markup, and text measured from an
-// average glyph width. The picture only stands in for the chart until the page draws its own.
+// Just enough of a document for the page's SvgSurface to draw where there is no page (the
+// build, the service worker): elements that keep their attributes and children and write
+// themselves as markup, and text measured from an average glyph width. The picture only
+// stands in for the chart until the page draws its own.
 
 // Wider than most digits in the common sans-serif faces, so that no label is cut.
 const GlyphWidthEm = 0.6;
@@ -8,8 +9,24 @@ const GlyphWidthEm = 0.6;
 export const escaped = (text) =>
     String(text).replaceAll('&', '&amp;').replaceAll('<', '&lt;').replaceAll('>', '&gt;').replaceAll('"', '&quot;');
 
+const measuring = {
+    font: '',
+    measureText(text) {
+        return { width: text.length * parseFloat(this.font) * GlyphWidthEm };
+    },
+};
+
+const markupDocument = {
+    createElementNS: (namespace, name) => new MarkupElement(name),
+    createElement: (name) => {
+        if (name !== 'canvas') throw new Error(`markupDocument: no <${name}>`);
+        return { getContext: () => measuring };
+    },
+};
+
 class MarkupElement {
     textContent = '';
+    ownerDocument = markupDocument;
     #name;
     #attributes = [];
     #children = [];
@@ -32,21 +49,6 @@ class MarkupElement {
         return `<${this.#name}${attributes}>${inner}</${this.#name}>`;
     }
 }
-
-const measuring = {
-    font: '',
-    measureText(text) {
-        return { width: text.length * parseFloat(this.font) * GlyphWidthEm };
-    },
-};
-
-export const markupDocument = {
-    createElementNS: (namespace, name) => new MarkupElement(name),
-    createElement: (name) => {
-        if (name !== 'canvas') throw new Error(`markupDocument: no <${name}>`);
-        return { getContext: () => measuring };
-    },
-};
 
 export const createSvgElement = (attributes) => {
     const svg = new MarkupElement('svg');
