@@ -15,8 +15,13 @@ const Probe = await readFile('web/bench/table-shown.js', 'utf8');
 // The initial choices, and others that no table made beforehand could stand for.
 const Addresses = { initial: '', other: '?zone=III&groupe=2&site=S1&systeme=5&q=1.35' };
 
+// A desktop window, where the page's table is on screen from the first frame, as the bare
+// page's is: in a smaller one it lies below the chart, out of sight.
+const Viewport = { width: 1280, height: 800 };
+
 // Milliseconds from navigation to the first frame showing the table, in `page`.
 async function tableShown(page, address) {
+    await page.setViewport(Viewport);
     await page.evaluateOnNewDocument(Probe);
     await page.goto(address, { waitUntil: 'domcontentloaded' });
     await page.waitForFunction(() => window.tableShownAt !== undefined, { polling: 'raf' });
