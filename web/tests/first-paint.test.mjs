@@ -1,6 +1,6 @@
 // The first paint: for an address that asks for the initial choices, their table and chart
 // from the build, shown before the engine is ready, its controls held; for any other
-// address, never a frame of them.
+// address, never a frame of them, but its own from the worker once it keeps the site.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
