@@ -37,6 +37,8 @@ done
 node scripts/web/prerender.mjs "$out/site"
 node scripts/web/bundle.mjs "$out/site" web/site
 node scripts/web/preload-links.mjs "$out/site"
+node scripts/web/inline-head.mjs "$out/site"
+node scripts/web/allow-inline.mjs "$out/site"
 
 # Last, once every other file is in place: the worker names them all and their digest.
 node scripts/web/stamp-worker.mjs "$out/site" web/worker/sw.js

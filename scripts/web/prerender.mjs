@@ -1,9 +1,7 @@
 // Writes the initial choices' page into the built index.html, from the site's own engine and
 // drawing code run in Node: the selection controls for every address, and the table, its
 // chart (as SVG) and the chosen system's name for the first paint of an address that asks for
-// the initial choices. The page's inline script, which picks between them before the first
-// frame, is allowed by its digest in the page's content security policy.
-import { createHash } from 'node:crypto';
+// the initial choices. The page's inline script picks between them before the first frame.
 import { readFile, writeFile } from 'node:fs/promises';
 import { join } from 'node:path';
 
@@ -16,11 +14,6 @@ const engine = await loadEngine(await readFile(join(site, 'norvex.wasm')));
 const { lists, initial } = engine.lists();
 
 const index = join(site, 'index.html');
-let html = firstPage(await readFile(index, 'utf8'), engine, lists, initial, formatAddress(lists, initial, []));
+const html = firstPage(await readFile(index, 'utf8'), engine, lists, initial, formatAddress(lists, initial, []));
 if (html === null) throw new Error("norvex.wasm: the initial choices' table refused");
-
-const scripts = [...html.matchAll(/<script>([\s\S]*?)<\/script>/g)].map(([, script]) => script);
-const digests = scripts.map((script) => `'sha256-${createHash('sha256').update(script).digest('base64')}'`);
-if (!html.includes("script-src 'self'")) throw new Error(`${index}: no script-src 'self'`);
-html = html.replace("script-src 'self'", ["script-src 'self'", ...digests].join(' '));
 await writeFile(index, html);

@@ -7,7 +7,7 @@ import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
-import { openBrowser, SiteFolder } from '../tests/browser.mjs';
+import { ModuleFolder, openBrowser, SiteFolder } from '../tests/browser.mjs';
 
 const Rounds = Number(process.env.NORVEX_BENCH_ROUNDS ?? 15);
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -73,6 +73,8 @@ async function writeBarePage(session, folder, name, address) {
 
 const folder = await mkdtemp(join(tmpdir(), 'norvex-start-'));
 await cp(SiteFolder, folder, { recursive: true });
+// The bare page's style sheet: the page's own, which its build writes into the page.
+await cp(join(ModuleFolder, 'norvex.css'), join(folder, 'norvex.css'));
 const session = await openBrowser(folder);
 const figures = {};
 const line = (name, page, bare) => {
