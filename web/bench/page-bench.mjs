@@ -15,6 +15,9 @@ const Moves = 200;
 // A hand on the chart sends some sixty moves a second: the first hundred, before the browser
 // has compiled either page's path for them, are not what the hand feels after a moment.
 const WarmUpMoves = 100;
+// The two pages are measured in turns of this many events, side by side in their own windows,
+// so that a passing load of the machine (Chromium's throttling waits among them) falls on both.
+const Turn = 20;
 const Throttling = 4;
 const Initial = { zone: 1, group: 1, site: 2, system: 1, quality: 4, step: 4 };
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -55,13 +58,13 @@ function engineRecompute(initial) {
     });
 }
 
-// A change of Q, then the layout the next frame needs, forced; the canvas is drawn in the
-// change's handler. Milliseconds for each change.
-async function pageChanges(changes) {
+// Changes `first` to `first + count - 1` of Q, each then the layout the next frame needs,
+// forced; the canvas is drawn in the change's handler. Milliseconds for each change.
+async function pageChanges(first, count) {
     const quality = document.getElementById('quality');
     const table = document.getElementById('table');
     const times = [];
-    for (let i = 0; i < changes; ++i) {
+    for (let i = first; i < first + count; ++i) {
         const start = performance.now();
         quality.selectedIndex = i % quality.options.length;
         quality.dispatchEvent(new Event('change'));
@@ -73,11 +76,11 @@ async function pageChanges(changes) {
 }
 
 // The same on the bare page, with the curves and tables made beforehand.
-async function bareChanges(changes, curves) {
+async function bareChanges(first, count, curves) {
     const table = document.getElementById('table');
     const prepared = curves.map(({ pairs, text }) => ({ pairs: new Float64Array(pairs), text }));
     const times = [];
-    for (let i = 0; i < changes; ++i) {
+    for (let i = first; i < first + count; ++i) {
         const start = performance.now();
         const { pairs, text } = prepared[i % prepared.length];
         window.drawFloor(pairs, text);
@@ -108,17 +111,18 @@ function moveWork(move) {
     );
 }
 
-// Pointer moves across the chart's middle, a hundredth of its width apart: on the page, each
-// leaves its readout; on the bare page, `texts` gives the text each sets. Milliseconds for
-// each move, and the readouts.
-async function pointerMoves(moves, texts = null) {
+// Pointer moves `first` to `first + count - 1` across the chart's middle, each at one of a
+// hundred places a hundredth of its width apart: on the page, each leaves its readout; on
+// the bare page, `texts` gives the text each place sets. Milliseconds for each move, and the
+// readouts.
+async function pointerMoves(first, count, texts = null) {
     const chart = document.getElementById('chart');
     const box = chart.getBoundingClientRect();
     const times = [];
     const readouts = [];
-    for (let i = 0; i < moves; ++i) {
+    for (let i = first; i < first + count; ++i) {
         const x = box.left + (((i % 100) + 0.5) * box.width) / 100;
-        if (texts) window.floorText = texts[i];
+        if (texts) window.floorText = texts[i % 100];
         times.push(
             await window.moveWork(() =>
                 chart.dispatchEvent(
@@ -131,18 +135,30 @@ async function pointerMoves(moves, texts = null) {
     return { times, texts: readouts };
 }
 
-// `measure()` with the page's processor slowed, moveWork given to the page.
-async function throttled(page, measure) {
-    if (!(await page.evaluate(() => window.crossOriginIsolated))) throw new Error(`${page.url()} is not isolated`);
-    await page.evaluate(`window.moveWork = ${moveWork}`);
-    const cdp = await page.createCDPSession();
-    await cdp.send('Emulation.setCPUThrottlingRate', { rate: Throttling });
+// `measure(page, first, count)` for events 0 to `total - 1`, in turns on each of `pages`,
+// their processors slowed throughout, moveWork given to each; each page's results in order.
+async function inTurns(pages, total, measure) {
+    const sessions = [];
+    const results = pages.map(() => []);
     try {
-        return await measure();
+        for (const page of pages) {
+            if (!(await page.evaluate(() => window.crossOriginIsolated)))
+                throw new Error(`${page.url()} is not isolated`);
+            await page.evaluate(`window.moveWork = ${moveWork}`);
+            const cdp = await page.createCDPSession();
+            sessions.push(cdp);
+            await cdp.send('Emulation.setCPUThrottlingRate', { rate: Throttling });
+        }
+        for (let first = 0; first < total; first += Turn)
+            for (const [i, page] of pages.entries())
+                results[i].push(...(await measure(page, first, Math.min(Turn, total - first))));
     } finally {
-        await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
-        await cdp.detach();
+        for (const cdp of sessions) {
+            await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
+            await cdp.detach();
+        }
     }
+    return results;
 }
 
 function curvesOfEveryQuality(initial) {
@@ -157,28 +173,42 @@ function curvesOfEveryQuality(initial) {
 
 // Isolated, so that the times of a move, a fraction of a millisecond, are not in 0.1 ms steps.
 const session = await openBrowserWithModules({ extra: ['web/bench'], headers: CrossOriginIsolated });
-try {
-    const page = await session.browser.newPage();
-    await page.setViewport({ width: 1280, height: 800 });
-    await page.goto(session.address, { waitUntil: 'networkidle0' });
-    await page.waitForSelector('#app:not([hidden], [inert])');
-    const recompute = await page.evaluate(engineRecompute, Initial);
-    const changes = await throttled(page, () => page.evaluate(pageChanges, Changes));
-    await throttled(page, () => page.evaluate(pointerMoves, WarmUpMoves));
-    const moves = await throttled(page, () => page.evaluate(pointerMoves, Moves));
-    const curves = await page.evaluate(curvesOfEveryQuality, Initial);
-    await page.close();
+// Each in a window of its own: a page behind another one gets no frames.
+async function openWindow(path) {
+    const opened = await session.browser.newPage({ type: 'window' });
+    await opened.setViewport({ width: 1280, height: 800 });
+    await opened.goto(new URL(path, session.address).href, { waitUntil: 'networkidle0' });
+    return opened;
+}
 
-    const bare = await session.browser.newPage();
-    await bare.setViewport({ width: 1280, height: 800 });
-    await bare.goto(new URL('bare.html', session.address).href, { waitUntil: 'networkidle0' });
-    const floorChanges = await throttled(bare, () => bare.evaluate(bareChanges, Changes, curves));
-    await throttled(bare, () => bare.evaluate(pointerMoves, WarmUpMoves, moves.texts));
-    const { times: floorMoves, texts: floorTexts } = await throttled(bare, () =>
-        bare.evaluate(pointerMoves, Moves, moves.texts),
+try {
+    const page = await openWindow('/');
+    await page.waitForSelector('#app:not([hidden], [inert])');
+    const bare = await openWindow('bare.html');
+    const recompute = await page.evaluate(engineRecompute, Initial);
+    const curves = await page.evaluate(curvesOfEveryQuality, Initial);
+    const [changes, floorChanges] = await inTurns([page, bare], Changes, (shown, first, count) =>
+        shown === page ? page.evaluate(pageChanges, first, count) : bare.evaluate(bareChanges, first, count, curves),
     );
-    if (floorTexts.join('\n') !== moves.texts.join('\n'))
-        throw new Error('the bare page did not set the same readouts');
+    // The page's readout at each of the hundred places, for the bare page to set.
+    const [warmUp] = await inTurns(
+        [page],
+        WarmUpMoves,
+        async (shown, first, count) => (await page.evaluate(pointerMoves, first, count)).texts,
+    );
+    const readouts = warmUp.slice(0, 100);
+    await inTurns(
+        [bare],
+        WarmUpMoves,
+        async (shown, first, count) => (await bare.evaluate(pointerMoves, first, count, readouts)).times,
+    );
+    const [moves, floorMoves] = await inTurns([page, bare], Moves, async (shown, first, count) => {
+        const { times, texts } = await shown.evaluate(pointerMoves, first, count, shown === bare ? readouts : null);
+        if (texts.some((text, i) => text !== readouts[(first + i) % 100]))
+            throw new Error(`${shown.url()}: not the same readouts as the page's first moves`);
+        return times;
+    });
+    await page.close();
     await bare.close();
 
     const pagePaints = [];
@@ -192,7 +222,7 @@ try {
         'engine recompute in wasm, Chromium (µs)': recompute * 1e6,
         [`selection change, page, CPU ${Throttling}× slower (ms, median of ${Changes})`]: median(changes),
         [`selection change, bare floor, CPU ${Throttling}× slower (ms, median of ${Changes})`]: median(floorChanges),
-        [`pointer move, page, CPU ${Throttling}× slower (ms, median of ${Moves})`]: median(moves.times),
+        [`pointer move, page, CPU ${Throttling}× slower (ms, median of ${Moves})`]: median(moves),
         [`pointer move, bare floor, CPU ${Throttling}× slower (ms, median of ${Moves})`]: median(floorMoves),
         'first contentful paint, page (ms, median of 5)': median(pagePaints),
         'first contentful paint, bare floor (ms, median of 5)': median(barePaints),
