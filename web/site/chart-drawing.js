@@ -138,9 +138,10 @@ export function chartOrdinates(size, view) {
     return view.fromZero ? { lower: 0, upper: fitted.upper } : fitted;
 }
 
-// Margins that grow with the chart, plus the room the labels need. `ordinates` null fits
+// The frame drawChart lays `view` out in at `size`, drawing nothing: margins that grow with
+// the chart, plus the room the labels need (measured on `surface`). `ordinates` null fits
 // them to the curves and the marker, from 0 up when `fromZero`.
-function layOut(surface, size, view) {
+export function layOut(surface, size, view) {
     const side = Math.round(size.width * 0.02);
     const { top, height } = plotRows(size);
     const ordinates = chartOrdinates(size, view);

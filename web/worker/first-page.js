@@ -2,7 +2,7 @@
 // and the chosen system's name written into the page's HTML, by the engine, without a browser.
 // The build writes the initial choices' page with it, the service worker an address's own: the
 // page's head script shows them only at the address named in data-initial-query.
-import { drawChart, MaxPeriod } from '../site/chart-drawing.js';
+import { drawChart, layOut, MaxPeriod } from '../site/chart-drawing.js';
 import { SvgSurface } from '../site/chart-surfaces.js';
 import { createSvgElement, escaped } from './svg-markup.js';
 
@@ -56,8 +56,8 @@ function chartMarkup(curve) {
         'aria-hidden': 'true',
     };
     // The frame, the same for the thinned curve: the extremes are among the points kept.
-    const frame = drawChart(new SvgSurface(createSvgElement(attributes)), ChartPixels, view(curve));
     const svg = createSvgElement(attributes);
+    const frame = layOut(new SvgSurface(svg), ChartPixels, view(curve));
     drawChart(new SvgSurface(svg), ChartPixels, view(thinned(curve, frame)));
     return svg.outerHTML;
 }
