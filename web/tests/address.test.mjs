@@ -165,11 +165,19 @@ test('notices stand together, each dismissed on its own', async () => {
         'clipboard-sanitized-write',
     ]);
     const page = await openNorvex(session, { query: '?zone=IX' });
+    // The notice comes once the clipboard has taken the link.
+    const copied = () =>
+        page.waitForFunction(() =>
+            [...document.querySelectorAll('#notice p')].find((notice) => notice.textContent.startsWith('Lien copié')),
+        );
     await page.click('aria/Copier le lien[role="button"]');
+    const first = await copied();
     const shown = () => page.$$eval('#notice p', (notices) => notices.map((notice) => notice.textContent.slice(0, 20)));
     assert.deepEqual(await shown(), ["Paramètre de l'adres", 'Lien copié : il rouv']);
-    // Copied again, the link's notice stays one.
+    // Copied again, the link's notice stays one: the new one in the old one's place.
     await page.click('aria/Copier le lien[role="button"]');
+    await page.waitForFunction((notice) => !notice.isConnected, {}, first);
+    await copied();
     assert.deepEqual(await shown(), ["Paramètre de l'adres", 'Lien copié : il rouv']);
     const dismiss = await page.$$('aria/Masquer cet avis[role="button"]');
     assert.equal(dismiss.length, 2);

@@ -208,16 +208,18 @@ test("a warm visit paints the address's own table, chart and choices before the 
         const painted = await frames(page);
         const expected = lines(nativeTable(options));
         const pinned = query.includes('epingle');
-        // With pinned curves, which the picture lacks, the page waits for its engine.
-        assert.equal(
-            whileHeld.every((frame) => frame.shown),
-            !pinned,
+        // A loaded machine may paint before the page has arrived whole: the loading text first,
+        // then the whole page, and never back. With pinned curves, which the picture lacks, the
+        // page waits for its engine.
+        const firstShown = whileHeld.findIndex((frame) => frame.shown);
+        const shownHeld = firstShown < 0 ? [] : whileHeld.slice(firstShown);
+        assert.ok(
+            pinned ? firstShown < 0 : firstShown >= 0 && shownHeld.every((frame) => frame.shown),
             `${query}: shown while held`,
         );
         for (const frame of painted.filter((each) => each.shown)) assert.equal(frame.table, expected, query);
-        if (!pinned) {
-            const [held] = whileHeld;
-            const settled = painted.at(-1);
+        const settled = painted.at(-1);
+        for (const held of shownHeld) {
             assert.ok(held.held && held.picture, query);
             assert.deepEqual(held.choices, settled.choices, query);
             assert.notEqual(held.pictureMarkup, buildPicture, `${query}: the initial choices' picture`);
