@@ -26,9 +26,10 @@ export async function openBrowser(folder = SiteFolder, headers = {}) {
         executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
         headless: true,
         userDataDir: profile,
-        // Root in CI: no sandbox. Nothing but the page's own server is to be reached.
+        // Chromium's sandbox refuses to start as root, as in CI; any other user keeps it.
+        // Nothing but the page's own server is to be reached.
         args: [
-            '--no-sandbox',
+            ...(process.getuid?.() === 0 ? ['--no-sandbox'] : []),
             '--headless',
             '--disable-gpu',
             '--no-first-run',
