@@ -92,6 +92,10 @@ const parameterTexts = () =>
         ]),
     );
 
+// Lone surrogates as U+FFFD, which encodeURIComponent takes: String.prototype.toWellFormed,
+// which Debian 12's Node.js 18 lacks.
+const wellFormed = (text) => text.replace(/\p{Cs}/gu, '\uFFFD');
+
 // Queries near the page's own: parameters it reads, pins beyond the most it keeps, unknown names,
 // stray separators, percent escapes whole and broken, and any characters at all.
 const queries = () => {
@@ -122,7 +126,7 @@ const queries = () => {
         .chain(([n, v]) =>
             fc.oneof(
                 fc.constant(`${n}=${v}`),
-                fc.constant(`${encodeURIComponent(n.toWellFormed())}=${encodeURIComponent(v.toWellFormed())}`),
+                fc.constant(`${encodeURIComponent(wellFormed(n))}=${encodeURIComponent(wellFormed(v))}`),
                 fc.constant(n),
             ),
         );
