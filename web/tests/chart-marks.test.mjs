@@ -141,6 +141,28 @@ test('moves that come many to a frame set each readout and paint the marker once
     await page.close();
 });
 
+test('a pointer move lays out the readout alone, at every width, not the page around it', async () => {
+    for (const options of [{}, { width: 360, height: 740, touch: true }]) {
+        const page = await openNorvex(session, options);
+        const box = await chartBox(page);
+        await page.mouse.move(box.x + 0.2 * box.width, box.y + box.height / 2);
+        await nextFrame(page);
+        await page.tracing.start({ categories: ['devtools.timeline'] });
+        for (const fraction of [0.3, 0.5, 0.7]) {
+            await page.mouse.move(box.x + fraction * box.width, box.y + box.height / 2);
+            await nextFrame(page);
+        }
+        const layouts = JSON.parse(Buffer.from(await page.tracing.stop()).toString())
+            .traceEvents.filter((event) => event.name === 'Layout' && event.args?.beginData)
+            .map(({ args: { beginData } }) => ({ partial: beginData.partialLayout, objects: beginData.totalObjects }));
+        const width = options.width ?? 1280;
+        assert.ok(layouts.length >= 3, `${width} px: ${layouts.length} layouts for three readouts`);
+        // The field, its inner editor and its text.
+        for (const layout of layouts) assert.deepEqual(layout, { partial: true, objects: 3 }, `${width} px`);
+        await page.close();
+    }
+});
+
 test('the marker on its own layer is cut where the whole chart cuts it: at the plot edges, and under the legend', async () => {
     const page = await openNorvex(session);
     const { compared, worst, where, underLegend } = await page.evaluate(async () => {
