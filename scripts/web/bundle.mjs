@@ -13,6 +13,8 @@ execFileSync(
         join(sources, 'main.js'),
         '--bundle',
         '--format=esm',
+        // A third fewer bytes for a phone's weak network to bring before the page can start.
+        '--minify',
         '--log-level=warning',
         `--metafile=${metafile}`,
         `--outfile=${join(site, 'main.js')}`,

@@ -36,5 +36,7 @@ await writeFile(
     join(site, WorkerName),
     `const SiteVersion = ${JSON.stringify(digest.digest('hex').slice(0, 16))};\n` +
         `const SiteFiles = ${JSON.stringify(kept)};\n` +
-        execFileSync('esbuild', [worker, '--bundle', '--format=iife', '--log-level=warning'], { encoding: 'utf8' }),
+        execFileSync('esbuild', [worker, '--bundle', '--format=iife', '--minify', '--log-level=warning'], {
+            encoding: 'utf8',
+        }),
 );
