@@ -9,6 +9,9 @@ set(CMAKE_SYSROOT /usr)
 
 set(norvex_wasm_llvm /usr/lib/llvm-19)
 set(CMAKE_CXX_FLAGS_INIT "-fno-exceptions -fno-rtti -nostdinc++ -isystem ${norvex_wasm_llvm}/include/wasm32-wasi/c++/v1")
+# Built for a phone's weak network to bring rather than for speed: a fifth fewer bytes, and a
+# recompute still far under a frame. In the cache, where CMake keeps it over its own Release flags.
+set(CMAKE_CXX_FLAGS_RELEASE "-Oz -DNDEBUG" CACHE STRING "" FORCE)
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-nostdlib++ -L${norvex_wasm_llvm}/lib/wasm32-wasi")
 set(CMAKE_CXX_STANDARD_LIBRARIES "-lc++ -lc++abi")
 # A test program would need a main; the compiler is checked by compiling alone.
