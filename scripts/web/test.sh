@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 bash scripts/web/install-deps.sh --browser
 bash scripts/web/build.sh
-npm ci --no-audit --no-fund --loglevel=error
+bash scripts/web/npm-ci.sh
 export NORVEX_TABLE="${NORVEX_BUILD_DIR:-build}/bin/norvex-table"
 export NORVEX_STUDY_WINDOW="${NORVEX_BUILD_DIR:-build}/bin/study_window"
 node --test --test-concurrency=1 web/tests/*.test.mjs
