@@ -75,9 +75,10 @@ export const ExportLists = Object.freeze({
  * @typedef {(Result & { refusal?: undefined }) | ({ [Key in keyof Result]?: undefined } & { refusal: string })} OrRefusal
  */
 
+// The model's results come X then Y.
 const Directions = [Direction.X, Direction.Y];
 
-/** @param {boolean} decimalComma */
+/** @param {boolean} decimalComma for a French spreadsheet */
 const separatorOf = (decimalComma) => (decimalComma ? DecimalSeparator.Comma : DecimalSeparator.Point);
 
 export class Engine {
