@@ -2,7 +2,7 @@
 // engine compiled to WebAssembly.
 import { addressNotices, fitAddress, formatAddress, MaxLinkLength, readAddress } from './address.js';
 import { PinStyles } from './chart-drawing.js';
-import { FileFormats, loadEngine, ReadoutKeys } from './engine.js';
+import { loadEngine, ReadoutKeys, TableFormat } from './engine.js';
 import { SpectrumChart } from './chart.js';
 import { fitSheet } from './note-scale.js';
 import { writeChecksNote, writeNote, writeStaticNote } from './note.js';
@@ -331,7 +331,7 @@ class Page {
     }
 
     save() {
-        const format = input('staad').checked ? FileFormats.Staad : FileFormats.Sap;
+        const format = input('staad').checked ? TableFormat.Staad : TableFormat.Sap;
         const file = this.#engine.fileBytes(field('table').value, format);
         if (file.refusal) {
             this.tell(file.refusal);
