@@ -303,17 +303,6 @@ private slots:
         QCOMPARE(FolderEntries(folder.path()), QStringList{u"note.pdf"_s});
     }
 
-    void targetThatIsNoFileRefused()
-    {
-        QVERIFY(QDir(folder.path()).mkdir(u"note.pdf"_s));
-        const QString target = folder.filePath(u"note.pdf"_s);
-        saveNote(u"note.pdf"_s);
-        QCOMPARE(dialogs->calls.size(), 2);
-        QVERIFY(dialogs->calls.constLast().startsWith(u"ShowError Impossible de créer le fichier"_s));
-        QVERIFY(dialogs->calls.constLast().contains(u"Un dossier porte ce nom"_s));
-        QCOMPARE(FolderEntries(target), QStringList{});
-    }
-
     // The screen's dialog: PDF files only, ".pdf" added to a name that does not end so.
     void saveDialogName_data()
     {

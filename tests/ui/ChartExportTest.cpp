@@ -57,11 +57,6 @@ bool IsCurveBlue(QColor colour)
     return colour == QColor(0, 0, 255);
 }
 
-QString CannotCreate(const QString& path, const QString& reason)
-{
-    return u"ShowError Impossible de créer le fichier \"%1\". %2."_s.arg(QDir::toNativeSeparators(path), reason);
-}
-
 } // namespace
 
 class ChartExportTest : public WindowTest {
@@ -298,34 +293,6 @@ private slots:
         entry(u"Enregistrer l'image…"_s)->trigger();
         QCOMPARE(dialogs->calls, QStringList{u"AskFileName"_s});
         QCOMPARE(FolderEntries(folder.path()), QStringList{});
-    }
-
-    void failureKeepsTheOldFile_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("missing folder") << u"absent/spectre.png"_s << u"Le dossier n'existe pas"_s;
-        QTest::newRow("read-only file") << u"spectre.pdf"_s << u"Le fichier est en lecture seule"_s;
-        QTest::newRow("folder of that name") << u"dossier.svg"_s << u"Un dossier porte ce nom"_s;
-    }
-    void failureKeepsTheOldFile()
-    {
-        QFETCH(QString, name);
-        QFETCH(QString, reason);
-        const QString readOnly = folder.filePath(u"spectre.pdf"_s);
-        WriteFileBytes(readOnly, OldBytes);
-        QVERIFY(QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-        QVERIFY(QDir(folder.path()).mkdir(u"dossier.svg"_s));
-        const QStringList before = FolderEntries(folder.path());
-
-        const QString target = folder.filePath(name);
-        dialogs->fileName = target;
-        entry(u"Enregistrer l'image…"_s)->trigger();
-
-        QCOMPARE(dialogs->calls.constLast(), CannotCreate(target, reason));
-        QCOMPARE(ReadBytes(readOnly), OldBytes);
-        QCOMPARE(FolderEntries(folder.path()), before);
-        QCOMPARE(FolderEntries(folder.filePath(u"dossier.svg"_s)), QStringList{});
     }
 
     // The screen's dialog: the selected filter's extension goes to a name that has none

@@ -10,6 +10,8 @@
 
 #include <QTest>
 
+#include <string>
+
 using namespace norvex;
 
 namespace {
@@ -37,7 +39,7 @@ private slots:
             for (CurvePoint& point : scaled)
                 point.ordinate *= 1 + pin * 0.1;
             chart.showCurve(scaled);
-            QVERIFY(chart.pinCurve(QStringLiteral("épinglée %1").arg(pin)));
+            QVERIFY(chart.pinCurve({}, {"épinglée " + std::to_string(pin), Parameters}));
         }
         chart.showCurve(live.curve);
         QTest::qWait(100);

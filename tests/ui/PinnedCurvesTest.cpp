@@ -113,10 +113,10 @@ private slots:
         form->ComboBox1->setCurrentIndex(0);
         QCoreApplication::sendPostedEvents();
 
-        const QList<QCPGraph*> pins = chart->pinnedCurves();
-        QCOMPARE(pins.size(), 2);
-        QCOMPARE(PointsOf(pins[0]), initialPoints);
-        QCOMPARE(PointsOf(pins[1]), higherPoints);
+        const std::vector<PinnedCurve>& pins = chart->pinnedCurves();
+        QCOMPARE(pins.size(), 2U);
+        QCOMPARE(PointsOf(pins[0].graph), initialPoints);
+        QCOMPARE(PointsOf(pins[1].graph), higherPoints);
         QVERIFY(initialPoints != higherPoints);
         QCOMPARE(legendTexts(), QStringList({InitialLabel, HigherLabel}));
 
@@ -199,7 +199,7 @@ private slots:
         entry(Unpin)->trigger();
         QCoreApplication::sendPostedEvents();
 
-        QVERIFY(chart->pinnedCurves().isEmpty());
+        QVERIFY(chart->pinnedCurves().empty());
         QCOMPARE(chart->leftAxis()->range(), never);
         QCOMPARE(form->Chart1->grab().toImage(), neverImage);
     }
@@ -221,10 +221,10 @@ private slots:
             entry(Pin)->trigger();
         }
         Choose(*form, 1, 1);
-        QCOMPARE(chart->pinnedCurves().size(), 5);
+        QCOMPARE(chart->pinnedCurves().size(), 5U);
         QCOMPARE(enabledEntries(), QList<bool>({false, true}));
-        QVERIFY(!chart->pinCurve(u"sixième"_s));
-        QCOMPARE(chart->pinnedCurves().size(), 5);
+        QVERIFY(!chart->pinCurve({}, {"sixième", {}}));
+        QCOMPARE(chart->pinnedCurves().size(), 5U);
 
         const QImage pinned = chartImage();
         const QRect legend = legendRect();
@@ -234,7 +234,8 @@ private slots:
         QVERIFY(legend.left() > chart->pixelOf({1.0, 0}).x());
         QVERIFY(legend.top() <= chart->plotArea().top() + 10);
         QList<QColor> colours;
-        for (const QCPGraph* pin : chart->pinnedCurves()) {
+        for (const PinnedCurve& kept : chart->pinnedCurves()) {
+            const QCPGraph* pin = kept.graph;
             const QColor colour = pin->pen().color();
             QVERIFY(!colours.contains(colour));
             colours << colour;
@@ -276,7 +277,7 @@ private slots:
         Choose(*form, 1, 1);
         form->PointerReadout(chart->pixelOf({1.5, 0}).x());
         QCoreApplication::sendPostedEvents();
-        const QColor colour = chart->pinnedCurves().constFirst()->pen().color();
+        const QColor colour = chart->pinnedCurves().front().graph->pen().color();
 
         const QImage image = ChartImage(*chart);
         const auto isPin = [colour](QColor c) { return Near(c, colour, 40); };

@@ -95,9 +95,9 @@ private slots:
         QCOMPARE(form->ComboBox3->currentText(), u"Dense"_s);
         QCOMPARE(form->ComboBox4->currentText(), u"0.1"_s);
         QCOMPARE(form->Memo1->toPlainText().split(u'\n', Qt::SkipEmptyParts).size(), 51);
-        const QList<QCPGraph*>& pins = form->Chart1->spectrumChart()->pinnedCurves();
-        QCOMPARE(pins.size(), 1);
-        QCOMPARE(pins.first()->name(), u"I · 1A · S1 · R 5 · Q 1.00"_s);
+        const std::vector<PinnedCurve>& pins = form->Chart1->spectrumChart()->pinnedCurves();
+        QCOMPARE(pins.size(), 1U);
+        QCOMPARE(pins.front().graph->name(), u"I · 1A · S1 · R 5 · Q 1.00"_s);
         QCOMPARE(form->Note().titleBlock[0], u"Tour A"_s);
         // Saved again, the study is the one opened, without what was set aside.
         form->SetStudyDialogs(std::make_unique<ScriptedDialogs>(folder.filePath(u"encore.norvex"_s)));
