@@ -111,23 +111,12 @@ private slots:
         if (failure == Failure::None || failure == Failure::FullDisk)
             expected << u"ConfirmOverwrite "_s + target;
         switch (failure) {
-        case Failure::None:
-            break;
-        case Failure::MissingFolder:
-            expected << CannotCreate(target, u"Le dossier n'existe pas"_s);
-            break;
-        case Failure::FolderAtTheName:
-            expected << CannotCreate(target, u"Un dossier porte ce nom"_s);
-            break;
-        case Failure::ReadOnlyFile:
-            expected << CannotCreate(target, u"Le fichier est en lecture seule"_s);
-            break;
-        case Failure::OpenElsewhere:
-            expected << CannotCreate(target, u"Le fichier est ouvert dans un autre programme"_s);
-            break;
-        case Failure::FullDisk:
-            expected << DiskFullError;
-            break;
+        case Failure::None: break;
+        case Failure::MissingFolder: expected << CannotCreate(target, u"Le dossier n'existe pas"_s); break;
+        case Failure::FolderAtTheName: expected << CannotCreate(target, u"Un dossier porte ce nom"_s); break;
+        case Failure::ReadOnlyFile: expected << CannotCreate(target, u"Le fichier est en lecture seule"_s); break;
+        case Failure::OpenElsewhere: expected << CannotCreate(target, u"Le fichier est ouvert dans un autre programme"_s); break;
+        case Failure::FullDisk: expected << DiskFullError; break;
         }
         QCOMPARE(dialogs.calls, expected);
         QCOMPARE(FolderEntries(dir), before);

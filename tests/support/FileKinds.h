@@ -43,8 +43,8 @@ struct FileKind {
 // Every kind: a new one is one more line here.
 inline const std::vector<FileKind>& FileKinds()
 {
-    using norvex::TForm1;
     using norvex::SaveDialogs;
+    using norvex::TForm1;
     static const std::vector<FileKind> kinds = {
         {"table", QStringLiteral("table.txt"), "0.000    0.250\r\n0.010    0.250\r\n0.020    0.240\r\n", false,
          [](TForm1& form, SaveDialogs& dialogs) {

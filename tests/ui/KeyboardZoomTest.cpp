@@ -1,7 +1,7 @@
 // The focused chart zoomed from the keyboard: + and − halve and double the periods shown
 // around the readout, 0 undoes the zoom, and the context menu names those keys.
 #include "support/GraphPoints.h"
-#include "support/ShownWindow.h"
+#include "support/WindowTest.h"
 #include "ui/chart/SpectrumChart.h"
 #include "ui/chart/SpectrumChartView.h"
 
@@ -32,22 +32,23 @@ QAction* EntryOf(const QMenu& menu, const QString& caption)
 
 Q_DECLARE_METATYPE(QList<Press>)
 
-class KeyboardZoomTest : public QObject {
+class KeyboardZoomTest : public WindowTest {
     Q_OBJECT
 
-private slots:
-    void init()
+public:
+    KeyboardZoomTest() : WindowTest(Active::Yes) { }
+
+private:
+    void prepare() override
     {
-        form = ShownWindow(true);
-        QVERIFY(form);
         chart = form->Chart1->spectrumChart();
         form->Chart1->setFocus(Qt::TabFocusReason);
         QVERIFY(form->Chart1->hasFocus());
         QTest::qWait(0);
         fullOrdinates = chart->leftAxis()->range();
     }
-    void cleanup() { form.reset(); }
 
+private slots:
     void keys_data()
     {
         QTest::addColumn<double>("readAt"); // negative: no readout
@@ -129,7 +130,6 @@ private slots:
     }
 
 private:
-    std::unique_ptr<TForm1> form;
     SpectrumChart* chart = nullptr;
     QCPRange fullOrdinates;
 };

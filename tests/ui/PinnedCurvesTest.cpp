@@ -2,9 +2,11 @@
 // named in a legend, taken into the left axis's range, in the pictures, and gone without
 // a trace when removed.
 #include "support/ChartMenu.h"
-#include "support/ShownWindow.h"
+#include "support/Choose.h"
 #include "support/GraphPoints.h"
 #include "support/Ink.h"
+#include "support/ShownWindow.h"
+#include "support/WindowTest.h"
 #include "ui/Norvex.h"
 #include "ui/chart/ChartPicture.h"
 #include "ui/chart/SpectrumChart.h"
@@ -33,23 +35,6 @@ const QString Unpin = u"Retirer les courbes épinglées"_s;
 // The initial selection, and zone III with system 0 (R 5), whose curve rises above it.
 const QString InitialLabel = u"IIA · 1B · S3 · R 3.5 · Q 1.20"_s;
 const QString HigherLabel = u"III · 1B · S3 · R 5 · Q 1.20"_s;
-
-// A shown window whose chart has had its first layout.
-std::unique_ptr<TForm1> LaidOutWindow()
-{
-    auto form = ShownWindow();
-    if (!form)
-        qFatal("the window was not shown");
-    QCoreApplication::sendPostedEvents();
-    return form;
-}
-
-void Choose(TForm1& form, int zone, int system)
-{
-    form.RadioGroup1->button(zone)->click();
-    form.ComboBox2->setCurrentIndex(system);
-    QCoreApplication::sendPostedEvents();
-}
 
 double Highest(const QCPGraph* graph)
 {
@@ -86,20 +71,19 @@ bool Near(QColor a, QColor b, int tolerance)
 
 } // namespace
 
-class PinnedCurvesTest : public QObject {
+class PinnedCurvesTest : public WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> form;
     SpectrumChart* chart = nullptr;
 
-private slots:
-    void init()
+    // The chart has had its first layout.
+    void prepare() override
     {
-        form = LaidOutWindow();
+        QCoreApplication::sendPostedEvents();
         chart = form->Chart1->spectrumChart();
     }
-    void cleanup() { form.reset(); }
 
+private slots:
     // Two pins, then a third selection live: the pins keep their own points and names,
     // while the curve, the page and the readout are those of the live selection alone.
     void pinnedCurvesKeepTheirSelection()
