@@ -1,5 +1,6 @@
 // Every way a save can fail, made to happen for real: the user sees the error, the file
-// that was there keeps its bytes and no temporary file is left beside it.
+// that was there keeps its bytes and no temporary file is left beside it. The failures every
+// kind of file meets run over all of them in EveryFileKindTest; these go through the table's.
 #include "support/SaveErrors.h"
 #include "support/SaveFolderTest.h"
 #include "support/ScriptedDialogs.h"
