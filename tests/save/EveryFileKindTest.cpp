@@ -20,18 +20,20 @@ namespace {
 
 enum class Failure { None, MissingFolder, FolderAtTheName, ReadOnlyFile, OpenElsewhere, FullDisk };
 
+// Each way to fail, and the reason the error names (none where the save asks first).
 struct FailureCase {
     Failure failure;
     const char* name;
+    QString reason;
 };
 
 const FailureCase Failures[] = {
-    {Failure::None, "replaced"},
-    {Failure::MissingFolder, "missing folder"},
-    {Failure::FolderAtTheName, "folder at the name"},
-    {Failure::ReadOnlyFile, "read-only file"},
-    {Failure::OpenElsewhere, "open for writing elsewhere"},
-    {Failure::FullDisk, "full disk"},
+    {Failure::None, "replaced", {}},
+    {Failure::MissingFolder, "missing folder", u"Le dossier n'existe pas"_s},
+    {Failure::FolderAtTheName, "folder at the name", u"Un dossier porte ce nom"_s},
+    {Failure::ReadOnlyFile, "read-only file", u"Le fichier est en lecture seule"_s},
+    {Failure::OpenElsewhere, "open for writing elsewhere", u"Le fichier est ouvert dans un autre programme"_s},
+    {Failure::FullDisk, "full disk", {}},
 };
 
 // A program holding `path` open for writing until told to write a last line and end.
@@ -66,15 +68,17 @@ private slots:
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<Failure>("failure");
+        QTest::addColumn<QString>("reason");
         for (std::size_t kind = 0; kind < FileKinds().size(); ++kind)
             for (const FailureCase& failure : Failures)
-                QTest::addRow("%s, %s", FileKinds()[kind].kind, failure.name) << int(kind) << failure.failure;
+                QTest::addRow("%s, %s", FileKinds()[kind].kind, failure.name) << int(kind) << failure.failure << failure.reason;
     }
 
     void failureKeepsTheOldFile()
     {
         QFETCH(int, kind);
         QFETCH(Failure, failure);
+        QFETCH(QString, reason);
         const FileKind& file = FileKinds()[static_cast<std::size_t>(kind)];
         QString dir = folder.path();
         std::optional<MountedDisk> disk;
@@ -105,22 +109,17 @@ private slots:
         file.save(form, dialogs);
 
         // On a full disk, bytes that fit in the old ones' room are rewritten in place.
-        if (failure == Failure::FullDisk && file.fitsOneBlock)
-            failure = Failure::None;
+        const bool replaced = failure == Failure::None || (failure == Failure::FullDisk && file.fitsOneBlock);
         QStringList expected{u"AskFileName"_s};
         if (failure == Failure::None || failure == Failure::FullDisk)
             expected << u"ConfirmOverwrite "_s + target;
-        switch (failure) {
-        case Failure::None: break;
-        case Failure::MissingFolder: expected << CannotCreate(target, u"Le dossier n'existe pas"_s); break;
-        case Failure::FolderAtTheName: expected << CannotCreate(target, u"Un dossier porte ce nom"_s); break;
-        case Failure::ReadOnlyFile: expected << CannotCreate(target, u"Le fichier est en lecture seule"_s); break;
-        case Failure::OpenElsewhere: expected << CannotCreate(target, u"Le fichier est ouvert dans un autre programme"_s); break;
-        case Failure::FullDisk: expected << DiskFullError; break;
-        }
+        if (failure == Failure::FullDisk && !replaced)
+            expected << DiskFullError;
+        else if (!replaced)
+            expected << CannotCreate(target, reason);
         QCOMPARE(dialogs.calls, expected);
         QCOMPARE(FolderEntries(dir), before);
-        if (failure == Failure::None) {
+        if (replaced) {
             const QByteArray saved = ReadBytes(target);
             QVERIFY2(saved.startsWith(file.starts), saved.left(80).constData());
             return;
