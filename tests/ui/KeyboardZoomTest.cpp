@@ -1,12 +1,12 @@
 // The focused chart zoomed from the keyboard: + and − halve and double the periods shown
 // around the readout, 0 undoes the zoom, and the context menu names those keys.
+#include "support/ChartMenu.h"
 #include "support/GraphPoints.h"
 #include "support/WindowTest.h"
 #include "ui/chart/SpectrumChart.h"
 #include "ui/chart/SpectrumChartView.h"
 
 #include <QLineEdit>
-#include <QMenu>
 #include <QTest>
 
 #include <cmath>
@@ -19,14 +19,6 @@ struct Press {
     Qt::Key key;
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
 };
-
-QAction* EntryOf(const QMenu& menu, const QString& caption)
-{
-    for (QAction* action : menu.actions())
-        if (action->text() == caption)
-            return action;
-    return nullptr;
-}
 
 } // namespace
 
@@ -114,11 +106,9 @@ private slots:
     // The menu names the keys beside the entries that do the same, and its entries zoom too.
     void contextMenuSaysSo()
     {
-        const QMenu& menu = *form->Chart1->contextMenu();
-        QAction* zoomIn = EntryOf(menu, QStringLiteral("Zoom avant autour de la lecture"));
-        QAction* zoomOut = EntryOf(menu, QStringLiteral("Zoom arrière autour de la lecture"));
-        QAction* undo = EntryOf(menu, QStringLiteral("Annuler le zoom"));
-        QVERIFY(zoomIn && zoomOut && undo);
+        QAction* zoomIn = ChartMenuEntry(*form->Chart1, QStringLiteral("Zoom avant autour de la lecture"));
+        QAction* zoomOut = ChartMenuEntry(*form->Chart1, QStringLiteral("Zoom arrière autour de la lecture"));
+        QAction* undo = ChartMenuEntry(*form->Chart1, QStringLiteral("Annuler le zoom"));
         QCOMPARE(zoomIn->shortcut().toString(QKeySequence::NativeText), QStringLiteral("+"));
         QCOMPARE(zoomOut->shortcut().toString(QKeySequence::NativeText), QStringLiteral("-"));
         QCOMPARE(undo->shortcut().toString(QKeySequence::NativeText), QStringLiteral("0"));
