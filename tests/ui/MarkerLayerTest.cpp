@@ -1,7 +1,7 @@
 // A pointer move with curves pinned redraws the marker alone: the chart is not replotted,
 // yet the marker is painted where the readout says.
 #include "support/Ink.h"
-#include "support/ShownWindow.h"
+#include "support/WindowTest.h"
 
 #include "engine/Parameters.h"
 #include "engine/Sweeps.h"
@@ -23,14 +23,12 @@ bool MarkerRed(QColor c)
 
 } // namespace
 
-class MarkerLayerTest : public QObject {
+class MarkerLayerTest : public WindowTest {
     Q_OBJECT
 
 private slots:
     void moveWithFivePinsRedrawsTheMarkerAlone()
     {
-        const auto form = ShownWindow();
-        QVERIFY(form);
         SpectrumChart& chart = *form->Chart1->spectrumChart();
         Spectrum live;
         ComputeSpectrum(Parameters, live);
