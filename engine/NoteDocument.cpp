@@ -4,10 +4,10 @@
 #include "engine/StaticTable.h"
 
 #include <cstdio>
+#include <iterator>
 
 namespace norvex {
 namespace {
-
 
 std::vector<std::string> Split(std::string_view text, char separator)
 {
@@ -92,8 +92,8 @@ void StaticPage(NoteDocument& document, const NoteSource& source, const StaticRe
     Heading(document, std::string(StaticNoteInputsHeading));
     document.push_back(Labelled(StaticInputLines(result, source.curves.front().label, p)));
     for (const bool directionY : {false, true}) {
-        Heading(document, std::string(directionY ? "3. " : "2. ") + std::string(StaticNoteDirectionHeading) +
-                              (directionY ? "Y" : "X"));
+        Heading(document,
+                std::string(directionY ? "3. " : "2. ") + std::string(StaticNoteDirectionHeading) + (directionY ? "Y" : "X"));
         for (std::string& line : StaticFormulaLines(result, p, directionY))
             document.push_back({NoteBlockKind::Formula, {std::move(line)}});
         std::vector<std::string> checks = StaticCheckLines(result, directionY);
@@ -108,9 +108,9 @@ void StaticPage(NoteDocument& document, const NoteSource& source, const StaticRe
     if (blank == std::string::npos)
         return;
     Heading(document, "4. " + std::string(StaticNoteLevelsHeading));
-    NoteBlock levels{NoteBlockKind::Levels,
-                     {std::string(StaticNoteLevelsFormula),
-                      "… et %1 niveaux plus bas : le tableau entier par « Copier pour un tableur »."}};
+    NoteBlock levels{
+        NoteBlockKind::Levels,
+        {std::string(StaticNoteLevelsFormula), "… et %1 niveaux plus bas : le tableau entier par « Copier pour un tableur »."}};
     for (const std::string& line : Split(std::string_view(table).substr(blank + 2), '\n')) {
         if (!line.empty())
             levels.rows.push_back(Split(line, '\t'));
@@ -127,9 +127,10 @@ void ChecksPages(NoteDocument& document, const NoteSource& source)
         document.push_back({NoteBlockKind::ResultTable, {block.title, block.title + " (suite)"}, block.rows});
 }
 
-constexpr const char* KindNames[] = {"header",  "titleBlock", "heading", "labelled", "values",
-                                     "ranges",  "chart",      "table",   "footnote", "formula",
-                                     "check",   "factor",     "levels",  "resultTable", "pageBreak"};
+constexpr const char* KindNames[] = {"header", "titleBlock", "heading", "labelled",    "values",
+                                     "ranges", "chart",      "table",   "footnote",    "formula",
+                                     "check",  "factor",     "levels",  "resultTable", "pageBreak"};
+static_assert(std::size(KindNames) == static_cast<std::size_t>(NoteBlockKind::PageBreak) + 1);
 
 void AppendJson(std::string& json, std::string_view text)
 {

@@ -48,13 +48,13 @@ using NoteDocument = std::vector<NoteBlock>;
 // Everything the note is written from.
 struct NoteSource {
     NoteSelection selection;
-    SpectrumParameters parameters;                         // the selection's
-    std::optional<double> readoutPeriod;                   // the period last read out, if any
+    SpectrumParameters parameters;                               // the selection's
+    std::optional<double> readoutPeriod;                         // the period last read out, if any
     std::array<std::string, TitleBlockLabels.size()> titleBlock; // as typed
-    std::vector<LabelledSpectrum> curves;                  // the live one, then the pinned ones
-    std::string_view saveCommand;                          // the command that saves the whole table
-    std::optional<StaticResult> staticMethod = std::nullopt; // once filled in: its page
-    std::vector<TextBlock> modelChecks = {};               // the checks' results: their pages
+    std::vector<LabelledSpectrum> curves;                        // the live one, then the pinned ones
+    std::string_view saveCommand;                                // the command that saves the whole table
+    std::optional<StaticResult> staticMethod = std::nullopt;     // once filled in: its page
+    std::vector<TextBlock> modelChecks = {};                     // the checks' results: their pages
 };
 
 NoteDocument WriteNoteDocument(const NoteSource& source);
