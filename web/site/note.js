@@ -5,6 +5,9 @@
 import { drawChart, MaxPeriod } from './chart-drawing.js';
 import { SvgSurface } from './chart-surfaces.js';
 
+// A block of the engine's note document (engine/NoteDocument.h).
+/** @typedef {{ kind: string, texts: string[], rows: string[][] }} NoteBlock */
+
 // The chart is laid out at this size in its own pixels, then scaled to the note's width.
 const ChartPixels = { width: 640, height: 200 };
 const TableColumns = 4;
@@ -105,6 +108,7 @@ const MostNoteLevels = 20;
 
 // The elements of a block of the document, but a result table's, which pages lay out. `chart`
 // draws the chart's picture.
+/** @param {NoteBlock} block @param {() => SVGSVGElement} [chart] @returns {Element[]} */
 function blockElements({ kind, texts, rows }, chart) {
     switch (kind) {
         case 'header': {
@@ -230,7 +234,9 @@ function checksSheets(opening, tables) {
 }
 
 // The document's blocks page by page: the first page's, then each named page's after its break.
+/** @param {NoteBlock[]} blocks */
 function pagesOf(blocks) {
+    /** @type {Record<string, NoteBlock[]>} */
     const pages = { first: [] };
     let page = pages.first;
     for (const block of blocks) {
