@@ -76,8 +76,11 @@ function scrolled(region) {
     return region;
 }
 
-// The chart's curves, the live one then the pinned ones, each with its values.
-function curveList(caption, [columns, ...rows]) {
+// The chart's curves, the live one then the pinned ones, each with its values, under the
+// captions of their columns (the first of `lines`).
+/** @param {string} caption @param {string[][]} lines */
+function curveList(caption, lines) {
+    const [columns, ...rows] = lines;
     const list = element('div', 'note-curves');
     list.append(element('p', 'note-quiet note-curves-caption', caption));
     const table = scrolled(element('div', 'note-curve-table'));
