@@ -23,12 +23,9 @@ SpectrumParameters Spectrum(double A, double T2, double Q, double R)
 NoteSource Initial()
 {
     const SpectrumParameters p = Spectrum(0.2, 0.5, 1.2, 3.5);
-    return {{1, 1, 2, 0, 0},
-            p,
-            std::nullopt,
-            {"Tour « A »", "", "J. Dupont", "03/01/2027"},
-            {{"IIA · 1B · S3 · R 3.5 · Q 1.20", p}},
-            "Enregistrer"};
+    return {
+        {1, 1, 2, 0, 0}, p, std::nullopt, {"Tour « A »", "", "J. Dupont", "03/01/2027"}, {{"IIA · 1B · S3 · R 3.5 · Q 1.20", p}},
+        "Enregistrer"};
 }
 
 std::vector<Kind> KindsOf(const NoteDocument& document)
@@ -39,17 +36,19 @@ std::vector<Kind> KindsOf(const NoteDocument& document)
     return kinds;
 }
 
-const std::vector<Kind> FirstPage = {Kind::Header,  Kind::TitleBlock, Kind::Heading, Kind::Labelled, Kind::Heading,
-                                     Kind::Values,  Kind::Heading,    Kind::Ranges,  Kind::Chart,    Kind::Heading,
-                                     Kind::Table,   Kind::Footnote,   Kind::Footnote};
+const std::vector<Kind> FirstPage = {Kind::Header, Kind::TitleBlock, Kind::Heading, Kind::Labelled, Kind::Heading,
+                                     Kind::Values, Kind::Heading,    Kind::Ranges,  Kind::Chart,    Kind::Heading,
+                                     Kind::Table,  Kind::Footnote,   Kind::Footnote};
 
 TEST(NoteDocumentTest, FirstPageInReadingOrder)
 {
     const NoteDocument document = WriteNoteDocument(Initial());
     ASSERT_EQ(KindsOf(document), FirstPage);
-    EXPECT_EQ(document[0].texts, (std::vector<std::string>{"Spectre de réponse de calcul", "Norvex 1.00",
-                                                            "Accélération spectrale de calcul Sa/g en fonction de la période T"}));
-    EXPECT_EQ(document[1].rows, (Rows{{"Projet", "Tour « A »"}, {"Ouvrage", ""}, {"Établi par", "J. Dupont"}, {"Date", "03/01/2027"}}));
+    EXPECT_EQ(document[0].texts,
+              (std::vector<std::string>{"Spectre de réponse de calcul", "Norvex 1.00",
+                                        "Accélération spectrale de calcul Sa/g en fonction de la période T"}));
+    EXPECT_EQ(document[1].rows,
+              (Rows{{"Projet", "Tour « A »"}, {"Ouvrage", ""}, {"Établi par", "J. Dupont"}, {"Date", "03/01/2027"}}));
     EXPECT_EQ(document[2].texts.front(), "1. Données");
     EXPECT_EQ(document[3].rows.front(), (std::vector<std::string>{"Zone sismique", "IIA"}));
     EXPECT_EQ(document[3].rows[4], (std::vector<std::string>{"Coefficient de comportement", "R = 3.5"}));
@@ -66,9 +65,11 @@ TEST(NoteDocumentTest, FirstPageInReadingOrder)
     ASSERT_EQ(document[10].rows.size(), 51U);
     EXPECT_EQ(document[10].rows.front().front().substr(0, 5), "0.000");
     EXPECT_EQ(document[10].rows.front().front().substr(document[10].rows.front().front().size() - 5), "0.250");
-    EXPECT_EQ(document[11].texts.front(), "Le tableau complet, au pas choisi, est le fichier texte enregistré par « Enregistrer ».");
-    EXPECT_EQ(document[12].texts.front(), "Sa/g y est arrondi à deux chiffres significatifs, comme à la lecture ; la section 3 "
-                                          "donne le palier à quatre décimales.");
+    EXPECT_EQ(document[11].texts.front(),
+              "Le tableau complet, au pas choisi, est le fichier texte enregistré par « Enregistrer ».");
+    EXPECT_EQ(document[12].texts.front(),
+              "Sa/g y est arrondi à deux chiffres significatifs, comme à la lecture ; la section 3 "
+              "donne le palier à quatre décimales.");
 }
 
 TEST(NoteDocumentTest, ChartWithTheReadoutAndThePinnedCurves)
@@ -83,9 +84,10 @@ TEST(NoteDocumentTest, ChartWithTheReadoutAndThePinnedCurves)
     const NoteBlock& chart = document[8];
     EXPECT_EQ(chart.texts[1], "Lecture au pointeur (T : Sa/g) : ( 0.430 : 0.190 )");
     EXPECT_EQ(chart.texts[2], "Courbes du graphique : la courbe bleue, puis les courbes épinglées.");
-    EXPECT_EQ(chart.rows, (Rows{{"Courbe", "A", "R", "Q", "T1 (s)", "T2 (s)", "Sa/g à 0.430 s"},
-                                {"IIA · 1B · S3 · R 3.5 · Q 1.20", "0.20", "3.5", "1.20", "0.15", "0.50", "0.190"},
-                                {"III · 1B · S3 · R 3.5 · Q 1.20", "0.40", "3.5", "1.20", "0.15", "0.50", "0.380"}}));
+    EXPECT_EQ(chart.rows,
+              (Rows{{"Courbe", "A", "R", "Q", "T1 (s)", "T2 (s)", "Sa/g à 0.430 s"},
+                    {"IIA · 1B · S3 · R 3.5 · Q 1.20", "0.20", "3.5", "1.20", "0.15", "0.50", "0.190"},
+                    {"III · 1B · S3 · R 3.5 · Q 1.20", "0.40", "3.5", "1.20", "0.15", "0.50", "0.380"}}));
 }
 
 TEST(NoteDocumentTest, StaticAndChecksPagesAreBlocksAfterTheirBreaks)
@@ -105,10 +107,10 @@ TEST(NoteDocumentTest, StaticAndChecksPagesAreBlocksAfterTheirBreaks)
 
     std::vector<Kind> expected = FirstPage;
     // X: T CT, T, D, V, Ft and no check; Y: the same, then Vt's check and the factor.
-    for (const Kind kind : {Kind::PageBreak, Kind::Header, Kind::Heading, Kind::Labelled, Kind::Heading, Kind::Formula,
-                            Kind::Formula, Kind::Formula, Kind::Formula, Kind::Formula, Kind::Heading, Kind::Formula,
-                            Kind::Formula, Kind::Formula, Kind::Formula, Kind::Formula, Kind::Check, Kind::Factor,
-                            Kind::Heading, Kind::Levels, Kind::PageBreak, Kind::Header, Kind::TitleBlock, Kind::ResultTable})
+    for (const Kind kind : {Kind::PageBreak, Kind::Header,  Kind::Heading,   Kind::Labelled, Kind::Heading,    Kind::Formula,
+                            Kind::Formula,   Kind::Formula, Kind::Formula,   Kind::Formula,  Kind::Heading,    Kind::Formula,
+                            Kind::Formula,   Kind::Formula, Kind::Formula,   Kind::Formula,  Kind::Check,      Kind::Factor,
+                            Kind::Heading,   Kind::Levels,  Kind::PageBreak, Kind::Header,   Kind::TitleBlock, Kind::ResultTable})
         expected.push_back(kind);
     ASSERT_EQ(KindsOf(document), expected);
     const std::size_t at = FirstPage.size();
@@ -141,8 +143,8 @@ TEST(NoteDocumentTest, JsonKeepsEveryTypedCharacter)
     NoteSource source = Initial();
     source.titleBlock[1] = "Bloc \"B\"\\2\t\n";
     const std::string json = NoteDocumentJson(WriteNoteDocument(source));
-    EXPECT_TRUE(json.starts_with(
-        "[\n{\"kind\":\"header\",\"texts\":[\"Spectre de réponse de calcul\",\"Norvex 1.00\",\"Accélération"));
+    EXPECT_TRUE(
+        json.starts_with("[\n{\"kind\":\"header\",\"texts\":[\"Spectre de réponse de calcul\",\"Norvex 1.00\",\"Accélération"));
     EXPECT_NE(json.find("{\"kind\":\"titleBlock\",\"texts\":[],\"rows\":[[\"Projet\",\"Tour « A »\"],[\"Ouvrage\",\"Bloc "
                         "\\\"B\\\"\\\\2\\u0009\\u000a\"],"),
               std::string::npos)
