@@ -22,6 +22,7 @@
 #include "engine/Sweeps.h"
 #include "engine/Tables.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <optional>
@@ -449,25 +450,56 @@ int SpectrumExport(int zone, int group, int site, int system, int quality, int p
     return Done;
 }
 
+// A pinned curve's selection written "zone group site system quality", list positions; none when
+// it does not read or is out of the lists.
+std::optional<norvex::Selection> PinnedSelection(std::string_view text)
+{
+    int positions[5] = {};
+    const char* at = text.data();
+    const char* const end = text.data() + text.size();
+    for (int& position : positions) {
+        while (at != end && *at == ' ')
+            ++at;
+        const std::from_chars_result read = std::from_chars(at, end, position);
+        if (read.ec != std::errc())
+            return std::nullopt;
+        at = read.ptr;
+    }
+    const auto [zone, group, site, system, quality] = positions;
+    if (at != end || !InLists(zone, group, site, system, quality))
+        return std::nullopt;
+    return norvex::Selection{zone, group, site, system, norvex::QualityItems[quality], norvex::StepItems[norvex::InitialStep]};
+}
+
 // The calculation note for the selection by list positions, as NoteDocumentJson writes it, into
-// the output. A NaN period for nothing read out yet. The input holds, each ended by '\x1F': when
-// `withStatic` is 1, the static method's inputs as static_table reads them (its page left out when
-// they are refused); the checks' modal and storey tables (empty for none, a refused one left out)
-// and the static method's levels, which give Pk; then the title block's texts, those missing
-// empty.
+// the output. A NaN period for nothing read out yet. The input holds, each ended by '\x1F': the
+// `pinCount` pinned curves' selections as PinnedSelection reads them, in pinning order; when
+// `withStatic` is 1, the static method's inputs as static_table reads them (its page left out
+// when they are refused); the checks' modal and storey tables (empty for none, a refused one left
+// out) and the static method's levels, which give Pk; then the title block's texts, those
+// missing empty.
 NORVEX_EXPORT(note_document)
-int NoteDocument(int zone, int group, int site, int system, int quality, int infill, double readoutPeriod, int withStatic)
+int NoteDocument(int zone, int group, int site, int system, int quality, int infill, double readoutPeriod, int pinCount,
+                 int withStatic)
 {
     using namespace norvex;
     const std::vector<std::string_view> fields = Fields(input);
-    const std::size_t title = (withStatic == 1 ? StaticFieldCount : 0) + 3;
+    const std::size_t pinned = pinCount > 0 ? static_cast<std::size_t>(pinCount) : 0;
+    const std::size_t statics = pinned + (withStatic == 1 ? StaticFieldCount : 0);
+    const std::size_t title = statics + 3;
     if (!InLists(zone, group, site, system, quality) || !InRange(infill, InfillItems))
         return Refuse(OutOfLists);
     if (fields.size() < title || fields.size() > title + TitleBlockLabels.size())
         return Refuse("Données de la note mal formées.");
     // The step matters to no value of the note but its table's, which is at its own step.
     const Selection selection{zone, group, site, system, QualityItems[quality], StepItems[InitialStep]};
-    const std::vector<LabelledSpectrum> curves = ShownCurves(selection);
+    std::vector<LabelledSpectrum> curves{LabelledSpectrumOf(selection).value()};
+    for (std::size_t pin = 0; pin < pinned; ++pin) {
+        const std::optional<Selection> pinnedSelection = PinnedSelection(fields[pin]);
+        if (!pinnedSelection)
+            return Refuse(OutOfLists);
+        curves.push_back(LabelledSpectrumOf(*pinnedSelection).value());
+    }
     NoteSource source{{zone, group, site, system, infill},
                       curves.front().parameters,
                       std::isnan(readoutPeriod) ? std::nullopt : std::optional(readoutPeriod),
@@ -477,18 +509,18 @@ int NoteDocument(int zone, int group, int site, int system, int quality, int inf
     for (std::size_t field = title; field < fields.size(); ++field)
         source.titleBlock[field - title] = fields[field];
     if (withStatic == 1) {
-        if (const auto method =
-                StaticMethodOf(zone, group, site, system, quality, {fields.begin(), fields.begin() + StaticFieldCount}))
+        const auto first = fields.begin() + static_cast<std::ptrdiff_t>(pinned);
+        if (const auto method = StaticMethodOf(zone, group, site, system, quality, {first, first + StaticFieldCount}))
             source.staticMethod = method->first;
     }
-    const std::string_view modes = fields[title - 3];
-    const std::string_view storeys = fields[title - 2];
+    const std::string_view modes = fields[statics];
+    const std::string_view storeys = fields[statics + 1];
     if (!modes.empty()) {
         if (const Result<ModalMass> mass = CheckModalMass(modes); !mass.failed())
             source.modelChecks.push_back(ModalMassBlock(mass.value()));
     }
     if (!storeys.empty()) {
-        if (const Result<StoreyChecks> checks = StoreyChecksOf(storeys, fields[title - 1], system); !checks.failed())
+        if (const Result<StoreyChecks> checks = StoreyChecksOf(storeys, fields[statics + 2], system); !checks.failed())
             for (TextBlock& block : StoreyBlocks(checks.value()))
                 source.modelChecks.push_back(std::move(block));
     }

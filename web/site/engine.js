@@ -139,28 +139,22 @@ class Engine {
     // The calculation note for the selection by list positions: the engine's blocks, each
     // { kind, texts, rows }, in reading order, pages parted by a "pageBreak" block naming the
     // page that follows ("static", "checks"). `readoutPeriod` null for nothing read out yet;
-    // `titleTexts` the title block's fields as typed, those missing empty; `staticTexts` the
-    // static method's inputs (StaticFields' keys), or null for no page on it; `checks` the
-    // checks' modal and storey tables and the static method's levels, '' for none. The pinned
-    // curves are those of the last setPins.
-    noteDocument({ zone, group, site, system, quality, infill }, readoutPeriod, { titleTexts, staticTexts, checks }) {
+    // `pins` the pinned curves' selections by list positions, in pinning order; `titleTexts` the
+    // title block's fields as typed, those missing empty; `staticTexts` the static method's
+    // inputs (StaticFields' keys), or null for no page on it; `checks` the checks' modal and
+    // storey tables and the static method's levels, '' for none.
+    noteDocument(
+        { zone, group, site, system, quality, infill },
+        readoutPeriod,
+        { pins, titleTexts, staticTexts, checks },
+    ) {
+        const pinned = pins.map((pin) => [pin.zone, pin.group, pin.site, pin.system, pin.quality].join(' '));
         const statics = staticTexts === null ? [] : StaticFields.map((key) => staticTexts[key] ?? '');
-        const fields = [...statics, checks.modes, checks.storeys, checks.levels, ...titleTexts];
+        const fields = [...pinned, ...statics, checks.modes, checks.storeys, checks.levels, ...titleTexts];
         this.#input(fields.map((text) => `${text}\x1F`).join(''));
         const withStatic = staticTexts === null ? 0 : 1;
-        if (
-            this.#exports.note_document(
-                zone,
-                group,
-                site,
-                system,
-                quality,
-                infill,
-                readoutPeriod ?? NaN,
-                withStatic,
-            ) !== 0
-        )
-            throw new Error(this.#output());
+        const args = [zone, group, site, system, quality, infill, readoutPeriod ?? NaN, pins.length, withStatic];
+        if (this.#exports.note_document(...args) !== 0) throw new Error(this.#output());
         return JSON.parse(this.#output());
     }
 

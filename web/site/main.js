@@ -163,6 +163,7 @@ class Page {
         this.recompute();
         const labels = engine
             .noteDocument(this.#selection(), null, {
+                pins: [],
                 titleTexts: [],
                 staticTexts: null,
                 checks: { modes: '', storeys: '', levels: '' },
@@ -396,6 +397,7 @@ class Page {
     #writeNote() {
         const selection = this.#selection();
         const blocks = this.#engine.noteDocument(selection, this.#lastPeriod, {
+            pins: this.#pins.map((pin) => pin.selection),
             titleTexts: this.#titleBlock.values(),
             staticTexts: this.#staticMethod.noteTexts(),
             checks: this.#checks.noteTables(),
