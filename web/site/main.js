@@ -5,7 +5,7 @@ import { PinStyles } from './chart-drawing.js';
 import { loadEngine, ReadoutKeys, TableFormat } from './engine.js';
 import { SpectrumChart } from './chart.js';
 import { fitSheet } from './note-scale.js';
-import { writeChecksNote, writeNote, writeStaticNote } from './note.js';
+import { writeNote } from './note.js';
 import { Notices } from './notices.js';
 import { ModelChecksView } from './model-checks.js';
 import { keepOffline } from './offline.js';
@@ -162,9 +162,14 @@ class Page {
         );
         this.recompute();
         const labels = engine
-            .noteRecords(this.#selection(), null)
-            .filter(([kind]) => kind === 'field')
-            .map(([, label]) => label);
+            .noteDocument(this.#selection(), null, {
+                pins: [],
+                titleTexts: [],
+                staticTexts: null,
+                checks: { modes: '', storeys: '', levels: '' },
+            })
+            .find(({ kind }) => kind === 'titleBlock')
+            .rows.map(([label]) => label);
         this.#titleBlock = new TitleBlockFields(
             element('title-block'),
             labels,
@@ -391,19 +396,21 @@ class Page {
 
     #writeNote() {
         const selection = this.#selection();
-        const records = this.#engine.noteRecords(selection, this.#lastPeriod);
-        writeNote(element('note'), records, {
+        const blocks = this.#engine.noteDocument(selection, this.#lastPeriod, {
+            pins: this.#pins.map((pin) => pin.selection),
+            titleTexts: this.#titleBlock.values(),
+            staticTexts: this.#staticMethod.noteTexts(),
+            checks: this.#checks.noteTables(),
+        });
+        const sheets = {
+            sheet: element('note'),
+            staticSheet: element('static-note'),
+            checksFrame: element('checks-note'),
+        };
+        writeNote(sheets, blocks, {
             curve: this.#curve,
             liveLabel: this.#engine.selectionLabel(selection),
             pins: this.#pins,
-            titleBlock: this.#titleBlock.values(),
-        });
-        writeStaticNote(element('static-note'), this.#staticMethod.noteRecords());
-        writeChecksNote(element('checks-note'), this.#checks.noteBlocks(), {
-            ...this.#engine.checksNoteTexts(selection.system),
-            program: records.find(([kind]) => kind === 'program')[1],
-            labels: records.filter(([kind]) => kind === 'field').map(([, label]) => label),
-            titleTexts: this.#titleBlock.values(),
         });
     }
 
