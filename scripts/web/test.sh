@@ -9,6 +9,7 @@ bash scripts/web/build.sh
 bash scripts/web/npm-ci.sh
 export NORVEX_TABLE="${NORVEX_BUILD_DIR:-build}/bin/norvex-table"
 export NORVEX_STUDY_WINDOW="${NORVEX_BUILD_DIR:-build}/bin/study_window"
+export NORVEX_NOTE_WINDOW="${NORVEX_BUILD_DIR:-build}/bin/note_window"
 # Each file runs in a Node process of its own, with its own Chromium and server. The race of
 # loads against an update (updates.test.mjs) takes some two minutes, one tab at a time, and its
 # checks hold whatever the timing: it starts first, its report printed when it ends. Meanwhile the

@@ -5,6 +5,7 @@
 #include "engine/HelpText.h"
 #include "engine/LabelledSpectrum.h"
 #include "engine/ModelChecksText.h"
+#include "engine/NoteDocument.h"
 #include "engine/NoteText.h"
 #include "engine/PageFile.h"
 #include "engine/PagePairs.h"
@@ -17,11 +18,12 @@
 #include "engine/SpreadsheetText.h"
 #include "engine/StaticInput.h"
 #include "engine/StaticMethod.h"
-#include "engine/StaticNoteText.h"
 #include "engine/StaticTable.h"
 #include "engine/Sweeps.h"
 #include "engine/Tables.h"
+#include "web/engine/PageBoundary.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <optional>
@@ -33,13 +35,13 @@
 
 namespace {
 
+using namespace norvex::web;
+
 std::string input;
 std::string output;
 norvex::Spectrum spectrum;
 double typedPeriod = 0.0;
 std::vector<norvex::Selection> pins; // the pinned curves' selections, their step unused
-
-enum Outcome : int { Done = 0, Refused = 1 };
 
 Outcome Refuse(std::string message)
 {
@@ -62,35 +64,11 @@ bool InLists(int zone, int group, int site, int system, int quality)
         InRange(quality, QualityItems);
 }
 
-// The selection lists, in the order the page asks for them by number, then the site codes
-// that name the sites in an address, then the export's choices: each list's names as the
-// dialog shows them and its codes as the address and norvex-table write them.
-enum class List : int {
-    Zone,
-    Group,
-    Site,
-    System,
-    Quality,
-    Infill,
-    Step,
-    SiteCode,
-    ExportProgram,
-    ExportProgramCode,
-    ExportProgramSuffix,
-    ExportUnit,
-    ExportUnitCode,
-    ExportEnd,
-    ExportEndCode,
-    ExportStep,
-    ExportDigits,
-    ExportDigitsCode,
-};
-
 template <typename Visit>
-void WithList(int list, Visit visit)
+void WithList(List list, Visit visit)
 {
     using namespace norvex;
-    switch (static_cast<List>(list)) {
+    switch (list) {
     case List::Zone: return visit(ZoneItems, InitialZone);
     case List::Group: return visit(GroupItems, InitialGroup);
     case List::Site: return visit(SiteItems, InitialSite);
@@ -110,6 +88,21 @@ void WithList(int list, Visit visit)
     case List::ExportDigits: return visit(ExportDigitsNames, static_cast<int>(ExportDigits::Five));
     case List::ExportDigitsCode: return visit(ExportDigitsCodes, static_cast<int>(ExportDigits::Five));
     }
+}
+
+char Decimal(DecimalSeparator separator)
+{
+    return separator == DecimalSeparator::Comma ? ',' : '.';
+}
+
+// The value found in the page's direction; NaN for a number that names none.
+double InDirection(const norvex::PerDirection<double>& values, Direction direction)
+{
+    switch (direction) {
+    case Direction::X: return values[0];
+    case Direction::Y: return values[1];
+    }
+    return NAN;
 }
 
 // The live curve of `live`, then the pinned ones swept at its step, as the chart names them.
@@ -133,7 +126,7 @@ NORVEX_EXPORT(start) void Start()
 
 // The list's items, each ended by '\n', into the output; the item the window opens with as
 // the result, -1 for no such list.
-NORVEX_EXPORT(list_items) int ListItems(int list)
+NORVEX_EXPORT(list_items) int ListItems(List list)
 {
     output.clear();
     int initial = -1;
@@ -227,12 +220,11 @@ NORVEX_EXPORT(readout) double Readout(double period)
 }
 
 // NaN when the key has nowhere to go.
-NORVEX_EXPORT(keyed_period) double KeyedPeriod(double lastPeriod, int key)
+NORVEX_EXPORT(keyed_period) double KeyedPeriod(double lastPeriod, norvex::ReadoutKey key)
 {
-    using norvex::ReadoutKey;
-    if (key < static_cast<int>(ReadoutKey::Left) || key > static_cast<int>(ReadoutKey::End))
+    if (!Named(key, ReadoutKeyNames))
         return lastPeriod;
-    return norvex::KeyedPeriod(lastPeriod, static_cast<ReadoutKey>(key)).value_or(std::nan(""));
+    return norvex::KeyedPeriod(lastPeriod, key).value_or(std::nan(""));
 }
 
 // Reads the input as a typed period; the period is then typed_period_value.
@@ -250,11 +242,12 @@ NORVEX_EXPORT(typed_period_value) double TypedPeriodValue()
     return typedPeriod;
 }
 
-// The saved file's bytes for the page's text in the input, 0 for SAP and 1 for STAAD.
-NORVEX_EXPORT(file_bytes) int FileBytes(int format)
+// The saved file's bytes for the page's text in the input.
+NORVEX_EXPORT(file_bytes) int FileBytes(norvex::TableFormat format)
 {
-    norvex::Result<std::string> file =
-        norvex::PageFileFromText(input, format == 1 ? norvex::TableFormat::Staad : norvex::TableFormat::Sap);
+    if (!Named(format, TableFormatNames))
+        return Refuse(OutOfLists);
+    norvex::Result<std::string> file = norvex::PageFileFromText(input, format);
     if (file.failed())
         return Refuse(file.message());
     output = std::move(file).value();
@@ -288,63 +281,6 @@ NORVEX_EXPORT(note_date) void NoteDate(int year, int month, int day)
     output = norvex::NoteDateText(year, month, day);
 }
 
-// The calculation note's texts for the selection's words and the parameters of the last
-// recompute, one record a line: its kind, then its fields, each after a tab. A NaN period
-// for nothing read out yet.
-NORVEX_EXPORT(note_text) int NoteText(int zone, int group, int site, int system, int quality, int infill, double readoutPeriod)
-{
-    using namespace norvex;
-    if (!InLists(zone, group, site, system, quality) || !InRange(infill, InfillItems))
-        return Refuse(OutOfLists);
-    output.clear();
-    const auto record = [](std::string_view kind, auto... fields) {
-        output += kind;
-        ((output += '\t', output += fields), ...);
-        output += '\n';
-    };
-    const auto recordCells = [](std::string_view kind, const std::vector<std::string>& cells) {
-        output += kind;
-        for (const std::string& cell : cells)
-            (output += '\t') += cell;
-        output += '\n';
-    };
-    const SpectrumParameters& p = Parameters;
-    const std::optional<double> period = std::isnan(readoutPeriod) ? std::nullopt : std::optional(readoutPeriod);
-    record("title", NoteTitle);
-    record("program", NoteProgramLine);
-    record("subtitle", NoteSubtitle);
-    for (std::string_view label : TitleBlockLabels)
-        record("field", label);
-    record("heading", NoteSelectionHeading);
-    for (const LabelledText& line : SelectionLines({zone, group, site, system, infill}, p))
-        record("selection", line.label, line.text);
-    record("heading", NoteValuesHeading);
-    for (const NoteValue& value : DerivedValues(p))
-        record("value", value.symbol, value.value, value.meaning);
-    record("heading", NoteRangesHeading);
-    for (const NoteRange& range : FormulaRanges(p))
-        record("range", range.periods, range.formula);
-    record("chart", NoteChartCaption);
-    const std::string readout = ReadoutLine(period, p);
-    if (!readout.empty())
-        record("readout", NoteReadoutCaption, readout);
-    // The step matters to no row of the curves' list.
-    const NoteCurveTable curves =
-        NoteCurves(ShownCurves({zone, group, site, system, QualityItems[quality], StepItems[InitialStep]}), period);
-    if (!curves.rows.empty()) {
-        record("curves", NoteCurvesCaption);
-        recordCells("curvecolumns", curves.columns);
-        for (const std::vector<std::string>& row : curves.rows)
-            recordCells("curve", row);
-    }
-    record("heading", NoteTableHeading);
-    record("columns", NoteTableColumnCaption);
-    for (const std::string& line : NoteTableLines(p))
-        record("line", line);
-    record("footnote", NoteTableFootnote("Enregistrer"));
-    return Done;
-}
-
 // The page's pairs in the input as a French spreadsheet pastes them.
 NORVEX_EXPORT(spreadsheet_text) int SpreadsheetText()
 {
@@ -367,24 +303,31 @@ NORVEX_EXPORT(curves_spreadsheet_text) int CurvesSpreadsheetText(int zone, int g
     return Done;
 }
 
-// The equivalent static method for the selection, its inputs in the input as typed, each ended by
-// '\x1F' in this order: hN, the case, L in X and in Y, W, T_model in X and in Y, Vt in X and in Y,
-// the levels; with the parameters it was computed with, or refused with the message in the output.
-std::optional<std::pair<norvex::StaticResult, norvex::SpectrumParameters>> StaticMethodOf(int zone, int group, int site,
-                                                                                          int system, int quality)
+// The texts of the input, each ended by '\x1F'; what follows the last is left out.
+std::vector<std::string_view> Fields(std::string_view rest)
+{
+    std::vector<std::string_view> texts;
+    for (std::size_t end = rest.find('\x1F'); end != std::string_view::npos; end = rest.find('\x1F')) {
+        texts.push_back(rest.substr(0, end));
+        rest.remove_prefix(end + 1);
+    }
+    return texts;
+}
+
+constexpr std::size_t StaticFieldCount = 10;
+
+// The equivalent static method for the selection, its inputs as typed in this order: hN, the case,
+// L in X and in Y, W, T_model in X and in Y, Vt in X and in Y, the levels; with the parameters it
+// was computed with, or refused with the message in the output.
+std::optional<std::pair<norvex::StaticResult, norvex::SpectrumParameters>>
+StaticMethodOf(int zone, int group, int site, int system, int quality, const std::vector<std::string_view>& texts)
 {
     using namespace norvex;
     if (!InLists(zone, group, site, system, quality)) {
         Refuse(OutOfLists);
         return std::nullopt;
     }
-    std::vector<std::string_view> texts;
-    std::string_view rest = input;
-    for (std::size_t end = rest.find('\x1F'); end != std::string_view::npos; end = rest.find('\x1F')) {
-        texts.push_back(rest.substr(0, end));
-        rest.remove_prefix(end + 1);
-    }
-    if (texts.size() != 10 || !rest.empty()) {
+    if (texts.size() != StaticFieldCount) {
         Refuse("Données de la méthode statique mal formées.");
         return std::nullopt;
     }
@@ -400,57 +343,14 @@ std::optional<std::pair<norvex::StaticResult, norvex::SpectrumParameters>> Stati
     return std::pair{ComputeStatic(read.value(), p), p};
 }
 
-// The method's table, with a decimal comma for a spreadsheet when `decimalComma` is 1.
-NORVEX_EXPORT(static_table) int StaticTable(int zone, int group, int site, int system, int quality, int decimalComma)
+// The method's table, with a decimal comma for a spreadsheet.
+NORVEX_EXPORT(static_table)
+int StaticTable(int zone, int group, int site, int system, int quality, DecimalSeparator separator)
 {
-    const auto method = StaticMethodOf(zone, group, site, system, quality);
+    const auto method = StaticMethodOf(zone, group, site, system, quality, Fields(input));
     if (!method)
         return Refused;
-    output = norvex::StaticTableText(method->first, decimalComma == 1 ? ',' : '.');
-    return Done;
-}
-
-// The note's page on the method, one record a line as note_text writes them: its kind, then its
-// fields, each after a tab. The levels' rows are the table's, their cells after tabs too.
-NORVEX_EXPORT(static_note_text) int StaticNoteText(int zone, int group, int site, int system, int quality)
-{
-    using namespace norvex;
-    const auto method = StaticMethodOf(zone, group, site, system, quality);
-    if (!method)
-        return Refused;
-    const auto& [result, p] = *method;
-    output.clear();
-    const auto record = [](std::string_view kind, auto... fields) {
-        output += kind;
-        ((output += '\t', output += fields), ...);
-        output += '\n';
-    };
-    record("title", StaticNoteHeading);
-    record("program", NoteProgramLine);
-    record("subtitle", StaticNoteSubtitle);
-    record("heading", StaticNoteInputsHeading);
-    for (const LabelledText& line :
-         StaticInputLines(result, norvex::SelectionLabel({zone, group, site, system, QualityItems[quality], {}}), p))
-        record("input", line.label, line.text);
-    for (const bool directionY : {false, true}) {
-        record("heading",
-               std::string(directionY ? "3. " : "2. ") + std::string(StaticNoteDirectionHeading) + (directionY ? "Y" : "X"));
-        for (const std::string& line : StaticFormulaLines(result, p, directionY))
-            record("formula", line);
-        for (const std::string& line : StaticCheckLines(result, directionY))
-            record("check", line);
-    }
-    const std::string table = StaticTableText(result);
-    const std::size_t blank = table.find("\n\n");
-    if (blank != std::string::npos) {
-        record("heading", "4. " + std::string(StaticNoteLevelsHeading));
-        record("formula", StaticNoteLevelsFormula);
-        for (std::string_view rows = std::string_view(table).substr(blank + 2); !rows.empty();) {
-            const std::size_t end = rows.find('\n');
-            record("level", rows.substr(0, end));
-            rows.remove_prefix(end + 1);
-        }
-    }
+    output = norvex::StaticTableText(method->first, Decimal(separator));
     return Done;
 }
 
@@ -472,9 +372,8 @@ NORVEX_EXPORT(proposed_case) int ProposedCase(int system)
 static norvex::PerDirection<double> modelPeriods{NAN, NAN};
 static norvex::PerDirection<double> modelShears{NAN, NAN};
 
-// The modal table in the input, checked: its block as the table tool writes it, with a decimal
-// comma when `comma` is not 0.
-NORVEX_EXPORT(modal_mass_text) int ModalMassText(int comma)
+// The modal table in the input, checked: its block as the table tool writes it.
+NORVEX_EXPORT(modal_mass_text) int ModalMassText(DecimalSeparator separator)
 {
     modelPeriods = {NAN, NAN};
     const norvex::Result<norvex::ModalMass> mass = norvex::CheckModalMass(input);
@@ -482,50 +381,46 @@ NORVEX_EXPORT(modal_mass_text) int ModalMassText(int comma)
         return Refuse(mass.message());
     for (std::size_t d = 0; d < norvex::DirectionCount; ++d)
         modelPeriods[d] = mass.value().fundamentalPeriod[d].value_or(NAN);
-    output = norvex::BlocksText({norvex::ModalMassBlock(mass.value(), comma ? ',' : '.')});
+    output = norvex::BlocksText({norvex::ModalMassBlock(mass.value(), Decimal(separator))});
     return Done;
+}
+
+// The storey table checked with the R of the system at `system` in its list (which must be), Pk
+// from the static method's levels as typed when they read.
+norvex::Result<norvex::StoreyChecks> StoreyChecksOf(std::string_view storeys, std::string_view levels, int system)
+{
+    using namespace norvex;
+    const Result<StaticInput> statics = ReadStaticInput({.levels = levels}, system);
+    return CheckStoreys(storeys, BehaviourTable[system],
+                        statics.failed() ? std::vector<double>() : WeightsAbove(statics.value().levels));
 }
 
 // The storey table in the input, then '\x1F' and the static method's levels as typed, checked
 // with the R of the system at `system` in its list; Pk from those levels when they read.
-NORVEX_EXPORT(storey_checks_text) int StoreyChecksText(int system, int comma)
+NORVEX_EXPORT(storey_checks_text) int StoreyChecksText(int system, DecimalSeparator separator)
 {
     using namespace norvex;
     modelShears = {NAN, NAN};
     const std::size_t split = input.find('\x1F');
     if (!InRange(system, SystemItems) || split == std::string::npos)
         return Refuse(OutOfLists);
-    const std::string_view storeys = std::string_view(input).substr(0, split);
-    const std::string_view levels = std::string_view(input).substr(split + 1);
-    const Result<StaticInput> statics = ReadStaticInput({.levels = levels}, system);
-    const Result<StoreyChecks> checks = CheckStoreys(
-        storeys, BehaviourTable[system], statics.failed() ? std::vector<double>() : WeightsAbove(statics.value().levels));
+    const Result<StoreyChecks> checks =
+        StoreyChecksOf(std::string_view(input).substr(0, split), std::string_view(input).substr(split + 1), system);
     if (checks.failed())
         return Refuse(checks.message());
     modelShears = checks.value().baseShear;
-    output = BlocksText(StoreyBlocks(checks.value(), comma ? ',' : '.'));
+    output = BlocksText(StoreyBlocks(checks.value(), Decimal(separator)));
     return Done;
 }
 
-// What the last checks found in direction 0 (X) or 1 (Y); NaN for nothing.
-NORVEX_EXPORT(model_period) double ModelPeriod(int direction)
+// What the last checks found in a direction; NaN for nothing.
+NORVEX_EXPORT(model_period) double ModelPeriod(Direction direction)
 {
-    return direction == 0 || direction == 1 ? modelPeriods[direction] : NAN;
+    return InDirection(modelPeriods, direction);
 }
-NORVEX_EXPORT(model_base_shear) double ModelBaseShear(int direction)
+NORVEX_EXPORT(model_base_shear) double ModelBaseShear(Direction direction)
 {
-    return direction == 0 || direction == 1 ? modelShears[direction] : NAN;
-}
-
-// The note's pages on the checks: their heading, then their subtitle for the R of the system at
-// `system`, one a line.
-NORVEX_EXPORT(checks_note_texts) int ChecksNoteTexts(int system)
-{
-    using namespace norvex;
-    if (!InRange(system, SystemItems))
-        return Refuse(OutOfLists);
-    output = std::string(ModelChecksNoteHeading) + '\n' + ModelChecksNoteSubtitle(BehaviourTable[system]);
-    return Done;
+    return InDirection(modelShears, direction);
 }
 
 // The export's bytes for the selection and the export's choices, all by list positions, into
@@ -544,5 +439,83 @@ int SpectrumExport(int zone, int group, int site, int system, int quality, int p
     if (bytes.failed())
         return Refuse(bytes.message());
     output = std::move(bytes).value();
+    return Done;
+}
+
+// A pinned curve's selection written "zone group site system quality", list positions; none when
+// it does not read or is out of the lists.
+std::optional<norvex::Selection> PinnedSelection(std::string_view text)
+{
+    int positions[5] = {};
+    const char* at = text.data();
+    const char* const end = text.data() + text.size();
+    for (int& position : positions) {
+        while (at != end && *at == ' ')
+            ++at;
+        const std::from_chars_result read = std::from_chars(at, end, position);
+        if (read.ec != std::errc())
+            return std::nullopt;
+        at = read.ptr;
+    }
+    const auto [zone, group, site, system, quality] = positions;
+    if (at != end || !InLists(zone, group, site, system, quality))
+        return std::nullopt;
+    return norvex::Selection{zone, group, site, system, norvex::QualityItems[quality], norvex::StepItems[norvex::InitialStep]};
+}
+
+// The calculation note for the selection by list positions, as NoteDocumentJson writes it, into
+// the output. A NaN period for nothing read out yet. The input holds, each ended by '\x1F': the
+// `pinCount` pinned curves' selections as PinnedSelection reads them, in pinning order; when
+// `withStatic` is 1, the static method's inputs as static_table reads them (its page left out
+// when they are refused); the checks' modal and storey tables (empty for none, a refused one left
+// out) and the static method's levels, which give Pk; then the title block's texts, those
+// missing empty.
+NORVEX_EXPORT(note_document)
+int NoteDocument(int zone, int group, int site, int system, int quality, int infill, double readoutPeriod, int pinCount,
+                 int withStatic)
+{
+    using namespace norvex;
+    const std::vector<std::string_view> fields = Fields(input);
+    const std::size_t pinned = pinCount > 0 ? static_cast<std::size_t>(pinCount) : 0;
+    const std::size_t statics = pinned + (withStatic == 1 ? StaticFieldCount : 0);
+    const std::size_t title = statics + 3;
+    if (!InLists(zone, group, site, system, quality) || !InRange(infill, InfillItems))
+        return Refuse(OutOfLists);
+    if (fields.size() < title || fields.size() > title + TitleBlockLabels.size())
+        return Refuse("Données de la note mal formées.");
+    // The step matters to no value of the note but its table's, which is at its own step.
+    const Selection selection{zone, group, site, system, QualityItems[quality], StepItems[InitialStep]};
+    std::vector<LabelledSpectrum> curves{LabelledSpectrumOf(selection).value()};
+    for (std::size_t pin = 0; pin < pinned; ++pin) {
+        const std::optional<Selection> pinnedSelection = PinnedSelection(fields[pin]);
+        if (!pinnedSelection)
+            return Refuse(OutOfLists);
+        curves.push_back(LabelledSpectrumOf(*pinnedSelection).value());
+    }
+    NoteSource source{{zone, group, site, system, infill},
+                      curves.front().parameters,
+                      std::isnan(readoutPeriod) ? std::nullopt : std::optional(readoutPeriod),
+                      {},
+                      curves,
+                      "Enregistrer"};
+    for (std::size_t field = title; field < fields.size(); ++field)
+        source.titleBlock[field - title] = fields[field];
+    if (withStatic == 1) {
+        const auto first = fields.begin() + static_cast<std::ptrdiff_t>(pinned);
+        if (const auto method = StaticMethodOf(zone, group, site, system, quality, {first, first + StaticFieldCount}))
+            source.staticMethod = method->first;
+    }
+    const std::string_view modes = fields[statics];
+    const std::string_view storeys = fields[statics + 1];
+    if (!modes.empty()) {
+        if (const Result<ModalMass> mass = CheckModalMass(modes); !mass.failed())
+            source.modelChecks.push_back(ModalMassBlock(mass.value()));
+    }
+    if (!storeys.empty()) {
+        if (const Result<StoreyChecks> checks = StoreyChecksOf(storeys, fields[statics + 2], system); !checks.failed())
+            for (TextBlock& block : StoreyBlocks(checks.value()))
+                source.modelChecks.push_back(std::move(block));
+    }
+    output = NoteDocumentJson(WriteNoteDocument(source));
     return Done;
 }

@@ -2,10 +2,10 @@
 // engine compiled to WebAssembly.
 import { addressNotices, fitAddress, formatAddress, MaxLinkLength, readAddress } from './address.js';
 import { PinStyles } from './chart-drawing.js';
-import { FileFormats, loadEngine, ReadoutKeys } from './engine.js';
+import { loadEngine, ReadoutKeys, TableFormat } from './engine.js';
 import { SpectrumChart } from './chart.js';
 import { fitSheet } from './note-scale.js';
-import { writeChecksNote, writeNote, writeStaticNote } from './note.js';
+import { writeNote } from './note.js';
 import { Notices } from './notices.js';
 import { ModelChecksView } from './model-checks.js';
 import { keepOffline } from './offline.js';
@@ -162,9 +162,14 @@ class Page {
         );
         this.recompute();
         const labels = engine
-            .noteRecords(this.#selection(), null)
-            .filter(([kind]) => kind === 'field')
-            .map(([, label]) => label);
+            .noteDocument(this.#selection(), null, {
+                pins: [],
+                titleTexts: [],
+                staticTexts: null,
+                checks: { modes: '', storeys: '', levels: '' },
+            })
+            .find(({ kind }) => kind === 'titleBlock')
+            .rows.map(([label]) => label);
         this.#titleBlock = new TitleBlockFields(
             element('title-block'),
             labels,
@@ -331,7 +336,7 @@ class Page {
     }
 
     save() {
-        const format = input('staad').checked ? FileFormats.Staad : FileFormats.Sap;
+        const format = input('staad').checked ? TableFormat.Staad : TableFormat.Sap;
         const file = this.#engine.fileBytes(field('table').value, format);
         if (file.refusal) {
             this.tell(file.refusal);
@@ -391,19 +396,21 @@ class Page {
 
     #writeNote() {
         const selection = this.#selection();
-        const records = this.#engine.noteRecords(selection, this.#lastPeriod);
-        writeNote(element('note'), records, {
+        const blocks = this.#engine.noteDocument(selection, this.#lastPeriod, {
+            pins: this.#pins.map((pin) => pin.selection),
+            titleTexts: this.#titleBlock.values(),
+            staticTexts: this.#staticMethod.noteTexts(),
+            checks: this.#checks.noteTables(),
+        });
+        const sheets = {
+            sheet: element('note'),
+            staticSheet: element('static-note'),
+            checksFrame: element('checks-note'),
+        };
+        writeNote(sheets, blocks, {
             curve: this.#curve,
             liveLabel: this.#engine.selectionLabel(selection),
             pins: this.#pins,
-            titleBlock: this.#titleBlock.values(),
-        });
-        writeStaticNote(element('static-note'), this.#staticMethod.noteRecords());
-        writeChecksNote(element('checks-note'), this.#checks.noteBlocks(), {
-            ...this.#engine.checksNoteTexts(selection.system),
-            program: records.find(([kind]) => kind === 'program')[1],
-            labels: records.filter(([kind]) => kind === 'field').map(([, label]) => label),
-            titleTexts: this.#titleBlock.values(),
         });
     }
 

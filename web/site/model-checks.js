@@ -1,6 +1,8 @@
 // "Vérifications du modèle": the analysis program's modal and storey tables pasted, checked by
 // the engine with the selection's R, the results as the table tool's blocks, one table each.
 
+/** @typedef {import('./engine.js').Engine} Engine */
+
 const element = (id) => document.getElementById(id);
 // The same element as the page's HTML makes it: a text field or text area, or a button.
 const textField = (id) => /** @type {HTMLInputElement | HTMLTextAreaElement} */ (element(id));
@@ -43,6 +45,7 @@ function tableOf(block, index) {
 const blank = (text) => text.trim() === '';
 
 export class ModelChecksView {
+    /** @type {Engine} */
     #engine;
     #system;
     #copy;
@@ -111,9 +114,15 @@ export class ModelChecksView {
         this.#notify('T modèle et Vt reportés dans la méthode statique équivalente.');
     }
 
-    // The result blocks of the tables as they stand, for the note; none without a table.
-    noteBlocks() {
-        return blocksOf(this.#checked(false).text);
+    // The tables as they stand, for the note ('' for a blank one), and the static method's levels,
+    // which give Pk.
+    noteTables() {
+        const typed = (id) => (blank(textField(id).value) ? '' : textField(id).value);
+        return {
+            modes: typed('check-modes'),
+            storeys: typed('check-storeys'),
+            levels: textField('static-niveaux').value,
+        };
     }
 
     // Out of sight, as another view opens.

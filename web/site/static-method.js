@@ -2,6 +2,8 @@
 // table tool's table, computed again at every keystroke and at every change of the selections.
 import { StaticFields } from './static-fields.js';
 
+/** @typedef {import('./engine.js').Engine} Engine */
+
 const element = (id) => document.getElementById(id);
 // The same element as the page's HTML makes it: a text field, the levels' text area or the
 // case's list box.
@@ -33,6 +35,7 @@ function rowOf(cells, tag, scope) {
 }
 
 export class StaticMethodView {
+    /** @type {Engine} */
     #engine;
     #selection;
     #onTyped;
@@ -105,9 +108,9 @@ export class StaticMethodView {
         return this.#table;
     }
 
-    // The note's page on the results shown, as the engine's records; null before any.
-    noteRecords() {
-        return this.#shownTexts === null ? null : this.#engine.staticNoteRecords(this.#selection(), this.#shownTexts);
+    // The inputs of the results shown, as typed, for the note's page on them; null before any.
+    noteTexts() {
+        return this.#shownTexts;
     }
 
     // The results shown, with a decimal comma, as a French spreadsheet pastes them as numbers.

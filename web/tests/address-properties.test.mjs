@@ -13,7 +13,7 @@ import fc from 'fast-check';
 import { engineFile, ModuleFolder, SiteFolder } from './browser.mjs';
 
 const site = (file) => pathToFileURL(resolve(ModuleFolder, file));
-const { Lists, SiteCodes, loadEngine } = await import(site('engine.js'));
+const { List, Lists, loadEngine } = await import(site('engine.js'));
 const { addressNotices, fitAddress, formatAddress, MaxLinkLength, readAddress, TextParameters } = await import(
     site('address.js')
 );
@@ -41,7 +41,7 @@ before(async () => {
     const read = Object.entries(Lists).map(([name, list]) => [name.toLowerCase(), engine.list(list)]);
     lists = Object.fromEntries(read.map(([key, { items }]) => [key, items]));
     initial = Object.fromEntries(read.map(([key, list]) => [key, list.initial]));
-    lists.siteCode = engine.list(SiteCodes).items;
+    lists.siteCode = engine.list(List.SiteCode).items;
 });
 
 // The query as the page finds it in window.location.search once the browser has parsed the URL.
