@@ -22,6 +22,7 @@
 #include "engine/Sweeps.h"
 #include "engine/Tables.h"
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <optional>
@@ -37,7 +38,6 @@ std::string input;
 std::string output;
 norvex::Spectrum spectrum;
 double typedPeriod = 0.0;
-std::vector<norvex::Selection> pins; // the pinned curves' selections, their step unused
 
 enum Outcome : int { Done = 0, Refused = 1 };
 
@@ -112,12 +112,35 @@ void WithList(int list, Visit visit)
     }
 }
 
-// The live curve of `live`, then the pinned ones swept at its step, as the chart names them.
-// Every selection is in the lists, so none is refused.
-std::vector<norvex::LabelledSpectrum> ShownCurves(const norvex::Selection& live)
+// The pinned curves' selections the page wrote into the input, in pinning order: five bytes a
+// curve, its list positions from the zone to Q; none where one is out of the lists.
+std::optional<std::vector<norvex::Selection>> PinsOfInput()
 {
+    constexpr std::size_t PinBytes = 5;
+    if (input.size() % PinBytes != 0)
+        return std::nullopt;
+    std::vector<norvex::Selection> pins;
+    for (std::size_t at = 0; at < input.size(); at += PinBytes) {
+        std::array<int, PinBytes> position{};
+        for (std::size_t i = 0; i < PinBytes; ++i)
+            position[i] = static_cast<unsigned char>(input[at + i]);
+        const auto [zone, group, site, system, quality] = position;
+        if (!InLists(zone, group, site, system, quality))
+            return std::nullopt;
+        pins.push_back({zone, group, site, system, norvex::QualityItems[quality], {}});
+    }
+    return pins;
+}
+
+// The live curve of `live`, then the pinned ones of the input swept at its step, as the chart
+// names them; none where a pinned one is out of the lists.
+std::optional<std::vector<norvex::LabelledSpectrum>> ShownCurves(const norvex::Selection& live)
+{
+    std::optional<std::vector<norvex::Selection>> pins = PinsOfInput();
+    if (!pins)
+        return std::nullopt;
     std::vector<norvex::LabelledSpectrum> curves{norvex::LabelledSpectrumOf(live).value()};
-    for (norvex::Selection pin : pins) {
+    for (norvex::Selection& pin : *pins) {
         pin.stepText = live.stepText;
         curves.push_back(norvex::LabelledSpectrumOf(pin).value());
     }
@@ -267,21 +290,6 @@ NORVEX_EXPORT(help_html) void HelpHtml()
     output = norvex::HelpPageHtml(norvex::HelpReader::Page);
 }
 
-// The pinned curves from now on: none, then one more at each add_pin.
-NORVEX_EXPORT(clear_pins) void ClearPins()
-{
-    pins.clear();
-}
-
-NORVEX_EXPORT(add_pin) int AddPin(int zone, int group, int site, int system, int quality)
-{
-    using namespace norvex;
-    if (!InLists(zone, group, site, system, quality))
-        return Refuse(OutOfLists);
-    pins.push_back({zone, group, site, system, QualityItems[quality], {}});
-    return Done;
-}
-
 // The title block's date text for a day into the output.
 NORVEX_EXPORT(note_date) void NoteDate(int year, int month, int day)
 {
@@ -290,11 +298,16 @@ NORVEX_EXPORT(note_date) void NoteDate(int year, int month, int day)
 
 // The calculation note's texts for the selection's words and the parameters of the last
 // recompute, one record a line: its kind, then its fields, each after a tab. A NaN period
-// for nothing read out yet.
+// for nothing read out yet; the pinned curves in the input, as PinsOfInput reads them.
 NORVEX_EXPORT(note_text) int NoteText(int zone, int group, int site, int system, int quality, int infill, double readoutPeriod)
 {
     using namespace norvex;
     if (!InLists(zone, group, site, system, quality) || !InRange(infill, InfillItems))
+        return Refuse(OutOfLists);
+    // The step matters to no row of the curves' list.
+    const std::optional<std::vector<LabelledSpectrum>> shown =
+        ShownCurves({zone, group, site, system, QualityItems[quality], StepItems[InitialStep]});
+    if (!shown)
         return Refuse(OutOfLists);
     output.clear();
     const auto record = [](std::string_view kind, auto... fields) {
@@ -328,9 +341,7 @@ NORVEX_EXPORT(note_text) int NoteText(int zone, int group, int site, int system,
     const std::string readout = ReadoutLine(period, p);
     if (!readout.empty())
         record("readout", NoteReadoutCaption, readout);
-    // The step matters to no row of the curves' list.
-    const NoteCurveTable curves =
-        NoteCurves(ShownCurves({zone, group, site, system, QualityItems[quality], StepItems[InitialStep]}), period);
+    const NoteCurveTable curves = NoteCurves(*shown, period);
     if (!curves.rows.empty()) {
         record("curves", NoteCurvesCaption);
         recordCells("curvecolumns", curves.columns);
@@ -355,15 +366,18 @@ NORVEX_EXPORT(spreadsheet_text) int SpreadsheetText()
     return Done;
 }
 
-// The live curve of the selection and the pinned ones side by side, at the step given by its
-// position in its list, as a French spreadsheet pastes them.
+// The live curve of the selection and the pinned ones of the input side by side, at the step
+// given by its position in its list, as a French spreadsheet pastes them.
 NORVEX_EXPORT(curves_spreadsheet_text) int CurvesSpreadsheetText(int zone, int group, int site, int system, int quality, int step)
 {
     using namespace norvex;
     if (!InLists(zone, group, site, system, quality) || !InRange(step, StepItems))
         return Refuse(OutOfLists);
-    const std::vector<LabelledSpectrum> curves = ShownCurves({zone, group, site, system, QualityItems[quality], StepItems[step]});
-    output = norvex::CurvesSpreadsheetText(curves, curves.front().parameters.TableStep);
+    const std::optional<std::vector<LabelledSpectrum>> curves =
+        ShownCurves({zone, group, site, system, QualityItems[quality], StepItems[step]});
+    if (!curves)
+        return Refuse(OutOfLists);
+    output = norvex::CurvesSpreadsheetText(*curves, curves->front().parameters.TableStep);
     return Done;
 }
 

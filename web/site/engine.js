@@ -67,8 +67,21 @@ class Engine {
     }
 
     #input(text) {
-        const bytes = this.#encoder.encode(text);
+        this.#inputBytes(this.#encoder.encode(text));
+    }
+
+    #inputBytes(bytes) {
         this.#bytes(this.#exports.input_buffer(bytes.length), bytes.length).set(bytes);
+    }
+
+    // The pinned curves' selections by list positions, in pinning order, as the exports that
+    // draw them read them: five bytes a curve.
+    #inputPins(pins) {
+        this.#inputBytes(
+            Uint8Array.from(
+                pins.flatMap(({ zone, group, site, system, quality }) => [zone, group, site, system, quality]),
+            ),
+        );
     }
 
     #outputBytes() {
@@ -137,9 +150,10 @@ class Engine {
     }
 
     // The calculation note's texts for the selection by list positions, the numbers those of
-    // the last recompute, the pinned curves those of the last setPins: [kind, ...fields]
-    // records, in the note's order. `readoutPeriod` null for nothing read out yet.
-    noteRecords({ zone, group, site, system, quality, infill }, readoutPeriod) {
+    // the last recompute, and the pinned curves' selections: [kind, ...fields] records, in the
+    // note's order. `readoutPeriod` null for nothing read out yet.
+    noteRecords({ zone, group, site, system, quality, infill }, readoutPeriod, pins) {
+        this.#inputPins(pins);
         this.#exports.note_text(zone, group, site, system, quality, infill, readoutPeriod ?? NaN);
         return this.#output()
             .split('\n')
@@ -153,16 +167,10 @@ class Engine {
         return this.#output();
     }
 
-    // The pinned curves' selections by list positions, in pinning order, from now on.
-    setPins(selections) {
-        this.#exports.clear_pins();
-        for (const { zone, group, site, system, quality } of selections)
-            this.#exports.add_pin(zone, group, site, system, quality);
-    }
-
-    // The live curve of the selection and the pinned ones side by side for a spreadsheet, at
-    // the selection's step.
-    curvesSpreadsheetText({ zone, group, site, system, quality, step }) {
+    // The live curve of the selection and the pinned curves of `pins` (their selections) side
+    // by side for a spreadsheet, at the selection's step.
+    curvesSpreadsheetText({ zone, group, site, system, quality, step }, pins) {
+        this.#inputPins(pins);
         this.#exports.curves_spreadsheet_text(zone, group, site, system, quality, step);
         return this.#output();
     }

@@ -1,7 +1,6 @@
 // The page: the window's selections, chart, readout and text page, every number from the
 // engine compiled to WebAssembly.
 import { addressNotices, fitAddress, formatAddress, MaxLinkLength, readAddress } from './address.js';
-import { PinStyles } from './chart-drawing.js';
 import { FileFormats, loadEngine, ReadoutKeys } from './engine.js';
 import { SpectrumChart } from './chart.js';
 import { fitSheet } from './note-scale.js';
@@ -10,6 +9,7 @@ import { Notices } from './notices.js';
 import { ModelChecksView } from './model-checks.js';
 import { keepOffline } from './offline.js';
 import { reportUnexpectedErrors } from './page-errors.js';
+import { MaxPins, PinnedCurves } from './pinned-curves.js';
 import { StaticMethodView } from './static-method.js';
 import { TitleBlockFields } from './title-block.js';
 
@@ -27,7 +27,6 @@ function checkedIndex(name) {
 
 const RadioGroups = ['zone', 'group', 'site'];
 const ListBoxes = ['system', 'quality', 'infill', 'step'];
-const MaxPins = PinStyles.length;
 // The address follows the choices once they rest: Chromium's replaceState costs a few
 // milliseconds of the change's frame, and it ignores calls that come too many at a time.
 const AddressDelayMs = 250;
@@ -81,7 +80,7 @@ class Page {
     #lists;
     #initial;
     #curve = new Float64Array(0);
-    #pins = [];
+    #pins;
     #lastPeriod = null;
     #addressTimer = null;
     #notices = new Notices(element('notice'));
@@ -97,7 +96,8 @@ class Page {
         this.#lists = lists;
         this.#initial = initial;
 
-        this.#chart = new SpectrumChart(element('chart'), {
+        this.#pins = new PinnedCurves(engine);
+        this.#chart = new SpectrumChart(element('chart'), this.#pins, {
             onPeriod: (period) => this.readAt(period),
             onZoomChanged: (zoomed) => setDisabled(element('undo-zoom'), !zoomed),
         });
@@ -105,7 +105,10 @@ class Page {
         element('chart').addEventListener('keydown', (event) => this.#keyed(event));
         element('undo-zoom').addEventListener('click', () => this.#chart.undoZoom());
         element('pin').addEventListener('click', () => this.pin());
-        element('unpin').addEventListener('click', () => this.#setPins([]));
+        element('unpin').addEventListener('click', () => {
+            this.#pins.clear();
+            this.#showPins();
+        });
         element('copy-curves').addEventListener('click', () => this.copyCurvesForSpreadsheet());
         element('read-at').addEventListener('click', () => this.#askPeriod());
         element('period-form').addEventListener('submit', (event) => this.#periodTyped(event));
@@ -154,15 +157,11 @@ class Page {
         this.#choose(address.selection);
         this.#exported = address.exported;
         this.#fillExportLists();
-        this.#setPins(
-            address.pins.map((pin) =>
-                this.#pinned(pin, engine.recompute({ ...pin, step: address.selection.step }).curve),
-            ),
-            false,
-        );
+        this.#pins.replace(address.pins, address.selection.step);
+        this.#showPins(false);
         this.recompute();
         const labels = engine
-            .noteRecords(this.#selection(), null)
+            .noteRecords(this.#selection(), null, this.#pins.selections)
             .filter(([kind]) => kind === 'field')
             .map(([, label]) => label);
         this.#titleBlock = new TitleBlockFields(
@@ -220,26 +219,19 @@ class Page {
         this.#keepAddress();
     }
 
-    #pinned(selection, curve) {
-        const { zone, group, site, system, quality } = selection;
-        const kept = { zone, group, site, system, quality };
-        return { selection: kept, curve, label: this.#engine.selectionLabel(kept) };
-    }
-
     // The live curve kept under the next ones, as it is now.
     pin() {
-        if (this.#pins.length < MaxPins) this.#setPins([...this.#pins, this.#pinned(this.#selection(), this.#curve)]);
+        if (this.#pins.add(this.#selection(), this.#curve)) this.#showPins();
     }
 
-    #setPins(pins, keepAddress = true) {
-        this.#pins = pins;
-        this.#engine.setPins(pins.map((pin) => pin.selection));
-        this.#chart.setPins(pins);
+    // The pinned curves shown again after a change, on the chart and in their names' list.
+    #showPins(keepAddress = true) {
+        this.#chart.draw();
         element('pin-names').replaceChildren(
-            ...pins.map((pin) => Object.assign(document.createElement('li'), { textContent: pin.label })),
+            ...this.#pins.shown.map((pin) => Object.assign(document.createElement('li'), { textContent: pin.label })),
         );
-        setDisabled(element('pin'), pins.length >= MaxPins);
-        setDisabled(element('unpin'), pins.length === 0);
+        setDisabled(element('pin'), this.#pins.full);
+        setDisabled(element('unpin'), this.#pins.empty);
         if (keepAddress) this.#keepAddress();
     }
 
@@ -253,7 +245,7 @@ class Page {
         window.clearTimeout(this.#addressTimer);
         this.#addressTimer = null;
         const room = MaxLinkLength - `${window.location.origin}${window.location.pathname}`.length;
-        const pins = this.#pins.map((pin) => pin.selection);
+        const pins = this.#pins.selections;
         const titleTexts = this.#titleBlock.addressTexts();
         const texts = { ...this.#staticMethod.addressTexts(), ...titleTexts };
         const { query, keptPins, keptTexts, levelsKept } = fitAddress(
@@ -386,16 +378,17 @@ class Page {
     }
 
     async copyCurvesForSpreadsheet() {
-        this.tell(await clipboardRefusal(this.#engine.curvesSpreadsheetText(this.#selection()), 'les courbes'));
+        const text = this.#engine.curvesSpreadsheetText(this.#selection(), this.#pins.selections);
+        this.tell(await clipboardRefusal(text, 'les courbes'));
     }
 
     #writeNote() {
         const selection = this.#selection();
-        const records = this.#engine.noteRecords(selection, this.#lastPeriod);
+        const records = this.#engine.noteRecords(selection, this.#lastPeriod, this.#pins.selections);
         writeNote(element('note'), records, {
             curve: this.#curve,
             liveLabel: this.#engine.selectionLabel(selection),
-            pins: this.#pins,
+            pins: this.#pins.shown,
             titleBlock: this.#titleBlock.values(),
         });
         writeStaticNote(element('static-note'), this.#staticMethod.noteRecords());
@@ -471,7 +464,7 @@ class Page {
         const query = formatAddress(
             this.#lists,
             this.#selection(),
-            this.#pins.map((pin) => pin.selection),
+            this.#pins.selections,
             { ...this.#staticMethod.addressTexts(), ...this.#titleBlock.addressTexts() },
             this.#exported,
         );
@@ -491,12 +484,8 @@ class Page {
         const notices = addressNotices(study, MaxPins);
         for (let i = 0; i < 4; ++i) this.notify(`study-${i}`, notices[i] ?? '');
         this.#choose(study.selection);
-        this.#setPins(
-            study.pins.map((pin) =>
-                this.#pinned(pin, this.#engine.recompute({ ...pin, step: study.selection.step }).curve),
-            ),
-            false,
-        );
+        this.#pins.replace(study.pins, study.selection.step);
+        this.#showPins(false);
         this.#titleBlock.setTexts(study.texts);
         this.#exported = study.exported;
         this.#staticMethod.setTexts(study.texts);
