@@ -3,6 +3,7 @@
 import { addressNotices, fitAddress, formatAddress, MaxLinkLength, readAddress } from './address.js';
 import { FileFormats, loadEngine, ReadoutKeys } from './engine.js';
 import { SpectrumChart } from './chart.js';
+import { ListBoxes, optionsMarkup, RadioGroups, systemChosenMarkup } from './controls.js';
 import { fitSheet } from './note-scale.js';
 import { writeChecksNote, writeNote, writeStaticNote } from './note.js';
 import { Notices } from './notices.js';
@@ -25,8 +26,6 @@ function checkedIndex(name) {
     return Number(radio(`input[name="${name}"]:checked`).value);
 }
 
-const RadioGroups = ['zone', 'group', 'site'];
-const ListBoxes = ['system', 'quality', 'infill', 'step'];
 // The address follows the choices once they rest: Chromium's replaceState costs a few
 // milliseconds of the change's frame, and it ignores calls that come too many at a time.
 const AddressDelayMs = 250;
@@ -336,11 +335,7 @@ class Page {
     // The export dialog's lists, each holding its engine's names.
     #fillExportLists() {
         for (const key of this.#exportListKeys())
-            element(`export-${key}`).replaceChildren(
-                ...this.#lists.export[key].names.map((name, i) =>
-                    Object.assign(document.createElement('option'), { value: i, textContent: name }),
-                ),
-            );
+            element(`export-${key}`).innerHTML = optionsMarkup(this.#lists.export[key].names);
     }
 
     #exportListKeys() {
@@ -510,12 +505,11 @@ class Page {
         this.#notices.show(key, message, action);
     }
 
-    // The chosen system's whole name and its R, which the closed list cuts and never shows.
     #showSystem(system) {
-        const behaviour = Object.assign(document.createElement('span'), {
-            textContent: `· ${this.#engine.behaviourLabel(system)}`,
-        });
-        element('system-chosen').replaceChildren(`${this.#lists.system[system]} `, behaviour);
+        element('system-chosen').innerHTML = systemChosenMarkup(
+            this.#lists.system[system],
+            this.#engine.behaviourLabel(system),
+        );
     }
 }
 
