@@ -132,17 +132,19 @@ std::optional<std::vector<norvex::Selection>> PinsOfInput()
     return pins;
 }
 
-// The live curve of `live`, then the pinned ones of the input swept at its step, as the chart
-// names them; none where a pinned one is out of the lists.
-std::optional<std::vector<norvex::LabelledSpectrum>> ShownCurves(const norvex::Selection& live)
+// The live curve of the selection by list positions, then the pinned ones of the input swept at
+// its step, as the chart names them; none where one is out of the lists.
+std::optional<std::vector<norvex::LabelledSpectrum>> ShownCurves(int zone, int group, int site, int system, int quality, int step)
 {
-    std::optional<std::vector<norvex::Selection>> pins = PinsOfInput();
-    if (!pins)
+    using namespace norvex;
+    std::optional<std::vector<Selection>> pins = PinsOfInput();
+    if (!InLists(zone, group, site, system, quality) || !InRange(step, StepItems) || !pins)
         return std::nullopt;
-    std::vector<norvex::LabelledSpectrum> curves{norvex::LabelledSpectrumOf(live).value()};
-    for (norvex::Selection& pin : *pins) {
-        pin.stepText = live.stepText;
-        curves.push_back(norvex::LabelledSpectrumOf(pin).value());
+    std::vector<LabelledSpectrum> curves{
+        LabelledSpectrumOf({zone, group, site, system, QualityItems[quality], StepItems[step]}).value()};
+    for (Selection& pin : *pins) {
+        pin.stepText = StepItems[step];
+        curves.push_back(LabelledSpectrumOf(pin).value());
     }
     return curves;
 }
@@ -302,12 +304,9 @@ NORVEX_EXPORT(note_date) void NoteDate(int year, int month, int day)
 NORVEX_EXPORT(note_text) int NoteText(int zone, int group, int site, int system, int quality, int infill, double readoutPeriod)
 {
     using namespace norvex;
-    if (!InLists(zone, group, site, system, quality) || !InRange(infill, InfillItems))
-        return Refuse(OutOfLists);
     // The step matters to no row of the curves' list.
-    const std::optional<std::vector<LabelledSpectrum>> shown =
-        ShownCurves({zone, group, site, system, QualityItems[quality], StepItems[InitialStep]});
-    if (!shown)
+    const std::optional<std::vector<LabelledSpectrum>> shown = ShownCurves(zone, group, site, system, quality, InitialStep);
+    if (!shown || !InRange(infill, InfillItems))
         return Refuse(OutOfLists);
     output.clear();
     const auto record = [](std::string_view kind, auto... fields) {
@@ -370,11 +369,7 @@ NORVEX_EXPORT(spreadsheet_text) int SpreadsheetText()
 // given by its position in its list, as a French spreadsheet pastes them.
 NORVEX_EXPORT(curves_spreadsheet_text) int CurvesSpreadsheetText(int zone, int group, int site, int system, int quality, int step)
 {
-    using namespace norvex;
-    if (!InLists(zone, group, site, system, quality) || !InRange(step, StepItems))
-        return Refuse(OutOfLists);
-    const std::optional<std::vector<LabelledSpectrum>> curves =
-        ShownCurves({zone, group, site, system, QualityItems[quality], StepItems[step]});
+    const std::optional<std::vector<norvex::LabelledSpectrum>> curves = ShownCurves(zone, group, site, system, quality, step);
     if (!curves)
         return Refuse(OutOfLists);
     output = norvex::CurvesSpreadsheetText(*curves, curves->front().parameters.TableStep);
