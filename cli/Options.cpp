@@ -17,7 +17,6 @@
 namespace norvex::cli {
 namespace {
 
-constexpr std::array<std::string_view, SiteCount> SiteWords = {"rocheux", "ferme", "meuble", "très meuble"};
 // TableFormat's order, then the spreadsheet's columns, which are no table file.
 constexpr std::array<std::string_view, 3> FormatNames = {"sap", "staad", "tableur"};
 constexpr std::string_view SpreadsheetFormat = FormatNames[2];
@@ -164,12 +163,12 @@ std::string SystemRange()
 std::string SiteHelp()
 {
     std::string text = "site : ";
-    for (int i = 0; i < SiteCount; ++i) {
-        if (i > 0)
+    for (const Site& site : Sites) {
+        if (&site != Sites.data())
             text += ", ";
-        text += SiteCodes[i];
+        text += site.code;
         text += ' ';
-        text += SiteWords[i];
+        text += site.words;
     }
     return text + Default(SiteCodes[InitialSite]);
 }

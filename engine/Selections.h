@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 // The texts of the selection lists, shared by the window, the table tool and the help.
@@ -8,20 +10,35 @@ namespace norvex {
 
 inline constexpr std::array<std::string_view, 4> ZoneItems = {"I", "IIA", "IIB", "III"};
 inline constexpr std::array<std::string_view, 4> GroupItems = {"1A", "1B", "2", "3"};
-inline constexpr std::array<std::string_view, 4> SiteItems = {
-    "S1: Site Rocheux",
-    "S2: Site Ferme",
-    "S3: Site Meuble",
-    "S4: Site Trés Meuble",
+// One row a site: its item as the site list shows it, its code that names it in a curve's label,
+// in norvex-table's --site and in the page's address, and its words in norvex-table's help
+// (written as French writes them today, where the list's items keep the original's "Trés").
+struct Site {
+    std::string_view item;
+    std::string_view code;
+    std::string_view words;
 };
-// The site's code, "S3" of "S3: Site Meuble": what names the site in a curve's label, in
-// norvex-table's --site and in the page's address.
-inline constexpr std::array<std::string_view, SiteItems.size()> SiteCodes = [] {
-    std::array<std::string_view, SiteItems.size()> codes;
-    for (std::size_t i = 0; i < SiteItems.size(); ++i)
-        codes[i] = SiteItems[i].substr(0, SiteItems[i].find(':'));
-    return codes;
-}();
+inline constexpr std::array<Site, 4> Sites = {{
+    {"S1: Site Rocheux", "S1", "rocheux"},
+    {"S2: Site Ferme", "S2", "ferme"},
+    {"S3: Site Meuble", "S3", "meuble"},
+    {"S4: Site Trés Meuble", "S4", "très meuble"},
+}};
+static_assert(std::ranges::all_of(Sites, [](const Site& site) {
+    return site.item.starts_with(site.code) && site.item.substr(site.code.size()).starts_with(": ");
+}));
+
+// One of the sites' texts, in the site list's order.
+template <std::string_view Site::* Text>
+constexpr std::array<std::string_view, Sites.size()> SiteTexts()
+{
+    std::array<std::string_view, Sites.size()> texts;
+    for (std::size_t i = 0; i < Sites.size(); ++i)
+        texts[i] = Sites[i].*Text;
+    return texts;
+}
+inline constexpr std::array<std::string_view, Sites.size()> SiteItems = SiteTexts<&Site::item>();
+inline constexpr std::array<std::string_view, Sites.size()> SiteCodes = SiteTexts<&Site::code>();
 inline constexpr std::array<std::string_view, 21> SystemItems = {
     "Portique autostable sans remplissages en maçonnerie rigide",
     "Portiques  Autostables avec remplissage en maçonnerie rigide",

@@ -18,6 +18,9 @@ cmake --build "$out/wasm" --target norvex-wasm --parallel "$jobs"
 cmake -S . -B "$out/icon" -DNORVEX_ICON_TOOL_ONLY=ON "${configure[@]}" >/dev/null
 cmake --build "$out/icon" --target norvex-icon-export --parallel "$jobs"
 
+# The numbers the page shares with the engine, as the page's module.
+bash scripts/web/page-boundary.sh
+
 # The site is copied whole each time, so that a file removed from web/site leaves it too.
 rm -rf "$out/site"
 mkdir -p "$out/site/icons"

@@ -358,6 +358,7 @@ elseif(CHECK STREQUAL "help")
             "staad-file, STAAD.Pro (fichier de l'option FILE)" "opensees-py, OpenSees (Python)" "json, JSON"
             "staad" "se terminent par CR LF, celles des lectures (--at) et du format" "Codes de sortie"
             "\n  0  " "\n  1  l'écriture" "\n  2  option invalide"
+            "site : S1 rocheux, S2 ferme, S3 meuble, S4 très meuble (défaut S3)"
             "IIA" "0.01" "  8  R = 6    Portique autostables ductiles" "15  R = 2.5  Maçonnerie porteuse chaînée"
             "20  R = 2    Système comportant des transparences"
             "--static " "--levels FILE " "--modal-shear-y V " "exclut --height et --weight"

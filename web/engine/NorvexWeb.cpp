@@ -21,6 +21,7 @@
 #include "engine/StaticTable.h"
 #include "engine/Sweeps.h"
 #include "engine/Tables.h"
+#include "web/engine/PageBoundary.h"
 
 #include <array>
 #include <cmath>
@@ -34,12 +35,12 @@
 
 namespace {
 
+using namespace norvex::web;
+
 std::string input;
 std::string output;
 norvex::Spectrum spectrum;
 double typedPeriod = 0.0;
-
-enum Outcome : int { Done = 0, Refused = 1 };
 
 Outcome Refuse(std::string message)
 {
@@ -62,35 +63,11 @@ bool InLists(int zone, int group, int site, int system, int quality)
         InRange(quality, QualityItems);
 }
 
-// The selection lists, in the order the page asks for them by number, then the site codes
-// that name the sites in an address, then the export's choices: each list's names as the
-// dialog shows them and its codes as the address and norvex-table write them.
-enum class List : int {
-    Zone,
-    Group,
-    Site,
-    System,
-    Quality,
-    Infill,
-    Step,
-    SiteCode,
-    ExportProgram,
-    ExportProgramCode,
-    ExportProgramSuffix,
-    ExportUnit,
-    ExportUnitCode,
-    ExportEnd,
-    ExportEndCode,
-    ExportStep,
-    ExportDigits,
-    ExportDigitsCode,
-};
-
 template <typename Visit>
-void WithList(int list, Visit visit)
+void WithList(List list, Visit visit)
 {
     using namespace norvex;
-    switch (static_cast<List>(list)) {
+    switch (list) {
     case List::Zone: return visit(ZoneItems, InitialZone);
     case List::Group: return visit(GroupItems, InitialGroup);
     case List::Site: return visit(SiteItems, InitialSite);
@@ -110,6 +87,21 @@ void WithList(int list, Visit visit)
     case List::ExportDigits: return visit(ExportDigitsNames, static_cast<int>(ExportDigits::Five));
     case List::ExportDigitsCode: return visit(ExportDigitsCodes, static_cast<int>(ExportDigits::Five));
     }
+}
+
+char Decimal(DecimalSeparator separator)
+{
+    return separator == DecimalSeparator::Comma ? ',' : '.';
+}
+
+// The value found in the page's direction; NaN for a number that names none.
+double InDirection(const norvex::PerDirection<double>& values, Direction direction)
+{
+    switch (direction) {
+    case Direction::X: return values[0];
+    case Direction::Y: return values[1];
+    }
+    return NAN;
 }
 
 // The pinned curves' selections the page wrote into the input, in pinning order: five bytes a
@@ -158,7 +150,7 @@ NORVEX_EXPORT(start) void Start()
 
 // The list's items, each ended by '\n', into the output; the item the window opens with as
 // the result, -1 for no such list.
-NORVEX_EXPORT(list_items) int ListItems(int list)
+NORVEX_EXPORT(list_items) int ListItems(List list)
 {
     output.clear();
     int initial = -1;
@@ -252,12 +244,11 @@ NORVEX_EXPORT(readout) double Readout(double period)
 }
 
 // NaN when the key has nowhere to go.
-NORVEX_EXPORT(keyed_period) double KeyedPeriod(double lastPeriod, int key)
+NORVEX_EXPORT(keyed_period) double KeyedPeriod(double lastPeriod, norvex::ReadoutKey key)
 {
-    using norvex::ReadoutKey;
-    if (key < static_cast<int>(ReadoutKey::Left) || key > static_cast<int>(ReadoutKey::End))
+    if (!Named(key, ReadoutKeyNames))
         return lastPeriod;
-    return norvex::KeyedPeriod(lastPeriod, static_cast<ReadoutKey>(key)).value_or(std::nan(""));
+    return norvex::KeyedPeriod(lastPeriod, key).value_or(std::nan(""));
 }
 
 // Reads the input as a typed period; the period is then typed_period_value.
@@ -275,11 +266,12 @@ NORVEX_EXPORT(typed_period_value) double TypedPeriodValue()
     return typedPeriod;
 }
 
-// The saved file's bytes for the page's text in the input, 0 for SAP and 1 for STAAD.
-NORVEX_EXPORT(file_bytes) int FileBytes(int format)
+// The saved file's bytes for the page's text in the input.
+NORVEX_EXPORT(file_bytes) int FileBytes(norvex::TableFormat format)
 {
-    norvex::Result<std::string> file =
-        norvex::PageFileFromText(input, format == 1 ? norvex::TableFormat::Staad : norvex::TableFormat::Sap);
+    if (!Named(format, TableFormatNames))
+        return Refuse(OutOfLists);
+    norvex::Result<std::string> file = norvex::PageFileFromText(input, format);
     if (file.failed())
         return Refuse(file.message());
     output = std::move(file).value();
@@ -409,13 +401,14 @@ std::optional<std::pair<norvex::StaticResult, norvex::SpectrumParameters>> Stati
     return std::pair{ComputeStatic(read.value(), p), p};
 }
 
-// The method's table, with a decimal comma for a spreadsheet when `decimalComma` is 1.
-NORVEX_EXPORT(static_table) int StaticTable(int zone, int group, int site, int system, int quality, int decimalComma)
+// The method's table, with a decimal comma for a spreadsheet.
+NORVEX_EXPORT(static_table)
+int StaticTable(int zone, int group, int site, int system, int quality, DecimalSeparator separator)
 {
     const auto method = StaticMethodOf(zone, group, site, system, quality);
     if (!method)
         return Refused;
-    output = norvex::StaticTableText(method->first, decimalComma == 1 ? ',' : '.');
+    output = norvex::StaticTableText(method->first, Decimal(separator));
     return Done;
 }
 
@@ -481,9 +474,8 @@ NORVEX_EXPORT(proposed_case) int ProposedCase(int system)
 static norvex::PerDirection<double> modelPeriods{NAN, NAN};
 static norvex::PerDirection<double> modelShears{NAN, NAN};
 
-// The modal table in the input, checked: its block as the table tool writes it, with a decimal
-// comma when `comma` is not 0.
-NORVEX_EXPORT(modal_mass_text) int ModalMassText(int comma)
+// The modal table in the input, checked: its block as the table tool writes it.
+NORVEX_EXPORT(modal_mass_text) int ModalMassText(DecimalSeparator separator)
 {
     modelPeriods = {NAN, NAN};
     const norvex::Result<norvex::ModalMass> mass = norvex::CheckModalMass(input);
@@ -491,13 +483,13 @@ NORVEX_EXPORT(modal_mass_text) int ModalMassText(int comma)
         return Refuse(mass.message());
     for (std::size_t d = 0; d < norvex::DirectionCount; ++d)
         modelPeriods[d] = mass.value().fundamentalPeriod[d].value_or(NAN);
-    output = norvex::BlocksText({norvex::ModalMassBlock(mass.value(), comma ? ',' : '.')});
+    output = norvex::BlocksText({norvex::ModalMassBlock(mass.value(), Decimal(separator))});
     return Done;
 }
 
 // The storey table in the input, then '\x1F' and the static method's levels as typed, checked
 // with the R of the system at `system` in its list; Pk from those levels when they read.
-NORVEX_EXPORT(storey_checks_text) int StoreyChecksText(int system, int comma)
+NORVEX_EXPORT(storey_checks_text) int StoreyChecksText(int system, DecimalSeparator separator)
 {
     using namespace norvex;
     modelShears = {NAN, NAN};
@@ -512,18 +504,18 @@ NORVEX_EXPORT(storey_checks_text) int StoreyChecksText(int system, int comma)
     if (checks.failed())
         return Refuse(checks.message());
     modelShears = checks.value().baseShear;
-    output = BlocksText(StoreyBlocks(checks.value(), comma ? ',' : '.'));
+    output = BlocksText(StoreyBlocks(checks.value(), Decimal(separator)));
     return Done;
 }
 
-// What the last checks found in direction 0 (X) or 1 (Y); NaN for nothing.
-NORVEX_EXPORT(model_period) double ModelPeriod(int direction)
+// What the last checks found in a direction; NaN for nothing.
+NORVEX_EXPORT(model_period) double ModelPeriod(Direction direction)
 {
-    return direction == 0 || direction == 1 ? modelPeriods[direction] : NAN;
+    return InDirection(modelPeriods, direction);
 }
-NORVEX_EXPORT(model_base_shear) double ModelBaseShear(int direction)
+NORVEX_EXPORT(model_base_shear) double ModelBaseShear(Direction direction)
 {
-    return direction == 0 || direction == 1 ? modelShears[direction] : NAN;
+    return InDirection(modelShears, direction);
 }
 
 // The note's pages on the checks: their heading, then their subtitle for the R of the system at

@@ -1,7 +1,10 @@
 // The engine compiled to WebAssembly, loaded without any runtime: a reactor module whose
 // exported functions the page calls, with the few system calls its C library imports.
 
+import { DecimalSeparator, Direction, List, Outcome, ReadoutKey, TableFormat } from './page-boundary.js';
 import { StaticFields } from './static-fields.js';
+
+export { List, TableFormat };
 
 const WasiBadDescriptor = 8;
 
@@ -28,30 +31,57 @@ function wasiImports(memory) {
     };
 }
 
-// The lists of the selection, as the engine numbers them.
-export const Lists = Object.freeze({ Zone: 0, Group: 1, Site: 2, System: 3, Quality: 4, Infill: 5, Step: 6 });
-
-// The codes that name the sites in an address ("S3"), in the site list's order, asked for as
-// a list.
-export const SiteCodes = 7;
-
-// The keys that move the readout, as the engine numbers them.
-export const ReadoutKeys = Object.freeze({ ArrowLeft: 0, ArrowRight: 1, PageDown: 2, PageUp: 3, Home: 4, End: 5 });
-
-export const FileFormats = Object.freeze({ Sap: 0, Staad: 1 });
-
-// The export's choices, as the engine numbers them: each list's names as the dialog shows them
-// and its codes as the address and norvex-table write them.
-export const ExportLists = Object.freeze({
-    program: { names: 8, codes: 9 },
-    unit: { names: 11, codes: 12 },
-    end: { names: 13, codes: 14 },
-    step: { names: 15, codes: 15 },
-    digits: { names: 16, codes: 17 },
+// The lists of the selection, by the names the page gives them in lower case.
+export const Lists = Object.freeze({
+    Zone: List.Zone,
+    Group: List.Group,
+    Site: List.Site,
+    System: List.System,
+    Quality: List.Quality,
+    Infill: List.Infill,
+    Step: List.Step,
 });
-const ExportSuffixes = 10;
 
-class Engine {
+// The keys that move the readout, by the keyboard's names of them.
+export const ReadoutKeys = Object.freeze({
+    ArrowLeft: ReadoutKey.Left,
+    ArrowRight: ReadoutKey.Right,
+    PageDown: ReadoutKey.PageDown,
+    PageUp: ReadoutKey.PageUp,
+    Home: ReadoutKey.Home,
+    End: ReadoutKey.End,
+});
+
+// The export's choices: each list's names as the dialog shows them and its codes as the
+// address and norvex-table write them.
+export const ExportLists = Object.freeze({
+    program: { names: List.ExportProgram, codes: List.ExportProgramCode },
+    unit: { names: List.ExportUnit, codes: List.ExportUnitCode },
+    end: { names: List.ExportEnd, codes: List.ExportEndCode },
+    step: { names: List.ExportStep, codes: List.ExportStep },
+    digits: { names: List.ExportDigits, codes: List.ExportDigitsCode },
+});
+
+/**
+ * A selection by its lists' positions.
+ * @typedef {{ zone: number, group: number, site: number, system: number, quality: number }} Selection
+ */
+/** @typedef {Selection & { step: number }} SteppedSelection */
+/** @typedef {{ program: number, unit: number, end: number, step: number, digits: number }} ExportChoices */
+/** @typedef {Object<string, string | undefined>} StaticTexts the texts typed, by StaticFields' keys */
+/**
+ * A result, or the French message of its refusal.
+ * @template Result
+ * @typedef {(Result & { refusal?: undefined }) | ({ [Key in keyof Result]?: undefined } & { refusal: string })} OrRefusal
+ */
+
+// The model's results come X then Y.
+const Directions = [Direction.X, Direction.Y];
+
+/** @param {boolean} decimalComma for a French spreadsheet */
+const separatorOf = (decimalComma) => (decimalComma ? DecimalSeparator.Comma : DecimalSeparator.Point);
+
+export class Engine {
     #exports;
     #encoder = new TextEncoder();
     #decoder = new TextDecoder();
@@ -74,8 +104,11 @@ class Engine {
         this.#bytes(this.#exports.input_buffer(bytes.length), bytes.length).set(bytes);
     }
 
-    // The pinned curves' selections by list positions, in pinning order, as the exports that
-    // draw them read them: five bytes a curve.
+    /**
+     * The pinned curves' selections, in pinning order, as the exports that draw them read
+     * them: five bytes a curve.
+     * @param {Selection[]} pins
+     */
     #inputPins(pins) {
         this.#inputBytes(
             Uint8Array.from(
@@ -92,7 +125,11 @@ class Engine {
         return this.#decoder.decode(this.#outputBytes());
     }
 
-    // { items, initial }: the list's texts and the position the window opens with.
+    /**
+     * The list's texts and the position the window opens with.
+     * @param {List} list
+     * @returns {{ items: string[], initial: number }}
+     */
     list(list) {
         const initial = this.#exports.list_items(list);
         return { items: this.#output().split('\n').slice(0, -1), initial };
@@ -107,7 +144,7 @@ class Engine {
             const key = name.toLowerCase();
             ({ items: lists[key], initial: initial[key] } = this.list(list));
         }
-        lists.siteCode = this.list(SiteCodes).items;
+        lists.siteCode = this.list(List.SiteCode).items;
         return { lists, initial };
     }
 
@@ -119,25 +156,38 @@ class Engine {
             const { items, initial } = this.list(names);
             lists[name] = { names: items, codes: this.list(codes).items, initial };
         }
-        lists.suffixes = this.list(ExportSuffixes).items;
+        lists.suffixes = this.list(List.ExportProgramSuffix).items;
         return lists;
     }
 
-    // The export's bytes for the selection and the export's choices, all by list positions:
-    // { bytes } or { refusal }.
+    /**
+     * The export's bytes for the selection and the export's choices, all by list positions.
+     * @param {Selection} selection
+     * @param {ExportChoices} choices
+     * @returns {OrRefusal<{ bytes: Uint8Array }>}
+     */
     spectrumExport({ zone, group, site, system, quality }, { program, unit, end, step, digits }) {
-        if (this.#exports.spectrum_export(zone, group, site, system, quality, program, unit, end, step, digits) !== 0)
+        const choices = [program, unit, end, step, digits];
+        if (this.#exports.spectrum_export(zone, group, site, system, quality, ...choices) !== Outcome.Done)
             return { refusal: this.#output() };
         return { bytes: this.#outputBytes().slice() };
     }
 
-    // A pinned curve's name, from its selection by list positions.
+    /**
+     * A pinned curve's name, from its selection.
+     * @param {Selection} selection
+     * @returns {string}
+     */
     selectionLabel({ zone, group, site, system, quality }) {
         this.#exports.selection_label(zone, group, site, system, quality);
         return this.#output();
     }
 
-    // "R 3.5": the behaviour coefficient of a system, as the legend writes it.
+    /**
+     * "R 3.5": the behaviour coefficient of a system, as the legend writes it.
+     * @param {number} system its list position
+     * @returns {string}
+     */
     behaviourLabel(system) {
         this.#exports.behaviour_label(system);
         return this.#output();
@@ -150,8 +200,8 @@ class Engine {
     }
 
     // The calculation note's texts for the selection by list positions, the numbers those of
-    // the last recompute, and the pinned curves' selections: [kind, ...fields] records, in the
-    // note's order. `readoutPeriod` null for nothing read out yet.
+    // the last recompute, and the pinned curves of `pins` (their selections): [kind, ...fields]
+    // records, in the note's order. `readoutPeriod` null for nothing read out yet.
     noteRecords({ zone, group, site, system, quality, infill }, readoutPeriod, pins) {
         this.#inputPins(pins);
         this.#exports.note_text(zone, group, site, system, quality, infill, readoutPeriod ?? NaN);
@@ -167,64 +217,102 @@ class Engine {
         return this.#output();
     }
 
-    // The live curve of the selection and the pinned curves of `pins` (their selections) side
-    // by side for a spreadsheet, at the selection's step.
+    /**
+     * The live curve of the selection and the pinned curves of `pins` side by side for a
+     * spreadsheet, at the selection's step.
+     * @param {SteppedSelection} selection
+     * @param {Selection[]} pins the pinned curves' selections, in pinning order
+     * @returns {string}
+     */
     curvesSpreadsheetText({ zone, group, site, system, quality, step }, pins) {
         this.#inputPins(pins);
         this.#exports.curves_spreadsheet_text(zone, group, site, system, quality, step);
         return this.#output();
     }
 
-    // The selection by list positions; { curve: Float64Array of (period, ordinate) pairs,
-    // table } or { refusal }.
+    /**
+     * The spectrum of the selection: its curve as (period, ordinate) pairs and its table.
+     * @param {SteppedSelection} selection
+     * @returns {OrRefusal<{ curve: Float64Array, table: string }>}
+     */
     recompute({ zone, group, site, system, quality, step }) {
-        if (this.#exports.recompute(zone, group, site, system, quality, step) !== 0) return { refusal: this.#output() };
+        if (this.#exports.recompute(zone, group, site, system, quality, step) !== Outcome.Done)
+            return { refusal: this.#output() };
         const points = this.#exports.curve_size();
         const curve = new Float64Array(this.#exports.memory.buffer, this.#exports.curve_data(), 2 * points).slice();
         const table = this.#decoder.decode(this.#bytes(this.#exports.table_data(), this.#exports.table_size()));
         return { curve, table };
     }
 
-    // { text, ordinate } at a period, with the parameters of the last recompute; the
-    // ordinate is NaN where the spectrum has no value.
+    /**
+     * The readout at a period, with the parameters of the last recompute; the ordinate is NaN
+     * where the spectrum has no value.
+     * @param {number} period
+     * @returns {{ text: string, ordinate: number }}
+     */
     readout(period) {
         const ordinate = this.#exports.readout(period);
         return { text: this.#output(), ordinate };
     }
 
+    /**
+     * The period a key moves the readout to; NaN when it has nowhere to go.
+     * @param {number} lastPeriod
+     * @param {ReadoutKey} key
+     * @returns {number}
+     */
     keyedPeriod(lastPeriod, key) {
         return this.#exports.keyed_period(lastPeriod, key);
     }
 
-    // { period } or { refusal }.
+    /**
+     * @param {string} text a period as typed
+     * @returns {OrRefusal<{ period: number }>}
+     */
     typedPeriod(text) {
         this.#input(text);
-        if (this.#exports.read_typed_period() !== 0) return { refusal: this.#output() };
+        if (this.#exports.read_typed_period() !== Outcome.Done) return { refusal: this.#output() };
         return { period: this.#exports.typed_period_value() };
     }
 
-    // The saved file for the page's text: { bytes } or { refusal }.
+    /**
+     * The saved file for the page's text.
+     * @param {string} pageText
+     * @param {TableFormat} format
+     * @returns {OrRefusal<{ bytes: Uint8Array }>}
+     */
     fileBytes(pageText, format) {
         this.#input(pageText);
-        if (this.#exports.file_bytes(format) !== 0) return { refusal: this.#output() };
+        if (this.#exports.file_bytes(format) !== Outcome.Done) return { refusal: this.#output() };
         return { bytes: this.#outputBytes().slice() };
     }
 
-    // The cases of the empirical period, from case 1.
+    /**
+     * The cases of the empirical period, from case 1.
+     * @returns {string[]}
+     */
     staticCases() {
         this.#exports.static_cases();
         return this.#output().split('\n').slice(0, -1);
     }
-    // The case a system proposes, by its list position.
+    /**
+     * The case a system proposes.
+     * @param {number} system its list position
+     * @returns {number}
+     */
     proposedCase(system) {
         return this.#exports.proposed_case(system);
     }
-    // The equivalent static method's table for the selection by list positions, its inputs the
-    // texts typed (StaticFields' keys), with a decimal comma for a spreadsheet: { table } or
-    // { refusal }.
+    /**
+     * The equivalent static method's table for the selection and its inputs as typed, with a
+     * decimal comma for a spreadsheet.
+     * @param {Selection} selection
+     * @param {StaticTexts} texts
+     * @returns {OrRefusal<{ table: string }>}
+     */
     staticTable({ zone, group, site, system, quality }, texts, decimalComma = false) {
         this.#input(StaticFields.map((key) => `${texts[key] ?? ''}\x1F`).join(''));
-        if (this.#exports.static_table(zone, group, site, system, quality, decimalComma ? 1 : 0) !== 0)
+        if (this.#exports.static_table(zone, group, site, system, quality, separatorOf(decimalComma)) !== Outcome.Done)
             return { refusal: this.#output() };
         return { table: this.#output() };
     }
@@ -232,32 +320,47 @@ class Engine {
     // its inputs are refused.
     staticNoteRecords({ zone, group, site, system, quality }, texts) {
         this.#input(StaticFields.map((key) => `${texts[key] ?? ''}\x1F`).join(''));
-        if (this.#exports.static_note_text(zone, group, site, system, quality) !== 0) return null;
+        if (this.#exports.static_note_text(zone, group, site, system, quality) !== Outcome.Done) return null;
         return this.#output()
             .split('\n')
             .slice(0, -1)
             .map((line) => line.split('\t'));
     }
-    // { text } or { refusal }.
+    /**
+     * The page's pairs as a French spreadsheet pastes them.
+     * @param {string} pageText
+     * @returns {OrRefusal<{ text: string }>}
+     */
     spreadsheetText(pageText) {
         this.#input(pageText);
-        if (this.#exports.spreadsheet_text() !== 0) return { refusal: this.#output() };
+        if (this.#exports.spreadsheet_text() !== Outcome.Done) return { refusal: this.#output() };
         return { text: this.#output() };
     }
 
-    // The modal table's block as the table tool writes it, with a decimal comma for a
-    // spreadsheet: { text } or { refusal }.
+    /**
+     * The modal table's block as the table tool writes it, with a decimal comma for a
+     * spreadsheet.
+     * @param {string} table
+     * @returns {OrRefusal<{ text: string }>}
+     */
     modalMassText(table, comma = false) {
         this.#input(table);
-        if (this.#exports.modal_mass_text(comma ? 1 : 0) !== 0) return { refusal: this.#output() };
+        if (this.#exports.modal_mass_text(separatorOf(comma)) !== Outcome.Done) return { refusal: this.#output() };
         return { text: this.#output() };
     }
 
-    // The storey table's blocks for the R of the system at `system`, Pk from the static method's
-    // levels as typed when they read: { text } or { refusal }.
+    /**
+     * The storey table's blocks for the R of the system at `system`, Pk from the static
+     * method's levels as typed when they read.
+     * @param {string} table
+     * @param {string} levels
+     * @param {number} system
+     * @returns {OrRefusal<{ text: string }>}
+     */
     storeyChecksText(table, levels, system, comma = false) {
         this.#input(`${table}\x1F${levels}`);
-        if (this.#exports.storey_checks_text(system, comma ? 1 : 0) !== 0) return { refusal: this.#output() };
+        if (this.#exports.storey_checks_text(system, separatorOf(comma)) !== Outcome.Done)
+            return { refusal: this.#output() };
         return { text: this.#output() };
     }
 
@@ -272,8 +375,8 @@ class Engine {
     modelResults() {
         const found = (value) => (Number.isNaN(value) ? null : value);
         return {
-            periods: [0, 1].map((d) => found(this.#exports.model_period(d))),
-            shears: [0, 1].map((d) => found(this.#exports.model_base_shear(d))),
+            periods: Directions.map((d) => found(this.#exports.model_period(d))),
+            shears: Directions.map((d) => found(this.#exports.model_base_shear(d))),
         };
     }
 }

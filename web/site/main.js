@@ -1,7 +1,7 @@
 // The page: the window's selections, chart, readout and text page, every number from the
 // engine compiled to WebAssembly.
 import { addressNotices, fitAddress, formatAddress, MaxLinkLength, readAddress } from './address.js';
-import { FileFormats, loadEngine, ReadoutKeys } from './engine.js';
+import { loadEngine, ReadoutKeys, TableFormat } from './engine.js';
 import { SpectrumChart } from './chart.js';
 import { ListBoxes, optionsMarkup, RadioGroups, systemChosenMarkup } from './controls.js';
 import { fitSheet } from './note-scale.js';
@@ -322,7 +322,7 @@ class Page {
     }
 
     save() {
-        const format = input('staad').checked ? FileFormats.Staad : FileFormats.Sap;
+        const format = input('staad').checked ? TableFormat.Staad : TableFormat.Sap;
         const file = this.#engine.fileBytes(field('table').value, format);
         if (file.refusal) {
             this.tell(file.refusal);

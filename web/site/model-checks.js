@@ -1,6 +1,8 @@
 // "Vérifications du modèle": the analysis program's modal and storey tables pasted, checked by
 // the engine with the selection's R, the results as the table tool's blocks, one table each.
 
+/** @typedef {import('./engine.js').Engine} Engine */
+
 const element = (id) => document.getElementById(id);
 // The same element as the page's HTML makes it: a text field or text area, or a button.
 const textField = (id) => /** @type {HTMLInputElement | HTMLTextAreaElement} */ (element(id));
@@ -43,6 +45,7 @@ function tableOf(block, index) {
 const blank = (text) => text.trim() === '';
 
 export class ModelChecksView {
+    /** @type {Engine} */
     #engine;
     #system;
     #copy;

@@ -2,6 +2,8 @@
 // table tool's table, computed again at every keystroke and at every change of the selections.
 import { StaticFields } from './static-fields.js';
 
+/** @typedef {import('./engine.js').Engine} Engine */
+
 const element = (id) => document.getElementById(id);
 // The same element as the page's HTML makes it: a text field, the levels' text area or the
 // case's list box.
@@ -33,6 +35,7 @@ function rowOf(cells, tag, scope) {
 }
 
 export class StaticMethodView {
+    /** @type {Engine} */
     #engine;
     #selection;
     #onTyped;

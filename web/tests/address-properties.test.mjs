@@ -9,7 +9,7 @@ import fc from 'fast-check';
 
 import { loadSiteEngine, siteModule } from './support/site-engine.mjs';
 
-const { Lists, SiteCodes } = await siteModule('engine.js');
+const { List, Lists } = await siteModule('engine.js');
 const { addressNotices, fitAddress, formatAddress, MaxLinkLength, readAddress, TextParameters } =
     await siteModule('address.js');
 const { MaxPins } = await siteModule('pinned-curves.js');
@@ -31,7 +31,7 @@ let initial;
 
 before(async () => {
     const { engine, lists: items } = await loadSiteEngine();
-    lists = { ...items, siteCode: engine.list(SiteCodes).items };
+    lists = { ...items, siteCode: engine.list(List.SiteCode).items };
     initial = Object.fromEntries(
         Object.entries(Lists).map(([name, list]) => [name.toLowerCase(), engine.list(list).initial]),
     );

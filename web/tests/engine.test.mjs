@@ -6,7 +6,7 @@ import { before, test } from 'node:test';
 import { nativeReadouts, nativeTable, selectionOptions } from './support/native.mjs';
 import { loadSiteEngine, siteModule } from './support/site-engine.mjs';
 
-const { FileFormats, Lists, SiteCodes } = await siteModule('engine.js');
+const { List, Lists, TableFormat } = await siteModule('engine.js');
 
 let engine;
 let lists;
@@ -49,7 +49,7 @@ test("the lists and the initial choices are the window's", () => {
 });
 
 test("the site codes are norvex-table's --site values, and name the site in a curve's label", () => {
-    const codes = engine.list(SiteCodes);
+    const codes = engine.list(List.SiteCode);
     assert.deepEqual(codes, { items: ['S1', 'S2', 'S3', 'S4'], initial: 2 });
     codes.items.forEach((code, site) =>
         assert.equal(
@@ -71,9 +71,9 @@ test("every table, SAP and STAAD, has norvex-table's bytes", () => {
             assert.equal(Buffer.from(result.table, 'latin1').compare(sap), 0, options.join(' '));
             // The page saves its text area's text, whose lines end with '\n' alone.
             const page = result.table.replaceAll('\r\n', '\n');
-            assert.deepEqual(Buffer.from(engine.fileBytes(page, FileFormats.Sap).bytes), sap, options.join(' '));
+            assert.deepEqual(Buffer.from(engine.fileBytes(page, TableFormat.Sap).bytes), sap, options.join(' '));
             assert.deepEqual(
-                Buffer.from(engine.fileBytes(page, FileFormats.Staad).bytes),
+                Buffer.from(engine.fileBytes(page, TableFormat.Staad).bytes),
                 nativeTable(options, 'staad'),
                 options.join(' '),
             );
@@ -108,29 +108,29 @@ test('typed periods: a comma or a point, refusals in French', () => {
 
 test("the page's own text is saved as typed, or refused", () => {
     const cases = [
-        { text: 'a\nb', format: FileFormats.Sap, bytes: [0x61, 13, 10, 0x62] },
-        { text: 'é€…\n', format: FileFormats.Sap, bytes: [0xe9, 0x80, 0x85, 13, 10] },
-        { text: '0.1 0.2\n\n0.3\t0.4', format: FileFormats.Staad, bytes: [...Buffer.from('0.1 0.2; 0.3 0.4\r\n')] },
+        { text: 'a\nb', format: TableFormat.Sap, bytes: [0x61, 13, 10, 0x62] },
+        { text: 'é€…\n', format: TableFormat.Sap, bytes: [0xe9, 0x80, 0x85, 13, 10] },
+        { text: '0.1 0.2\n\n0.3\t0.4', format: TableFormat.Staad, bytes: [...Buffer.from('0.1 0.2; 0.3 0.4\r\n')] },
         {
             text: 'x\nĀ',
-            format: FileFormats.Sap,
+            format: TableFormat.Sap,
             refusal: 'Le caractère « Ā » (U+0100) de la ligne 2 ne peut pas être enregistré en Windows-1252.',
         },
         {
             text: '😀',
-            format: FileFormats.Sap,
+            format: TableFormat.Sap,
             refusal: 'Le caractère « 😀 » (U+1F600) de la ligne 1 ne peut pas être enregistré en Windows-1252.',
         },
         {
             text: '0.1 0.2\nfin',
-            format: FileFormats.Staad,
+            format: TableFormat.Staad,
             refusal: "La ligne 2 n'est pas une période suivie d'une valeur : « fin ».",
         },
-        { text: '', format: FileFormats.Sap, refusal: "La page est vide : il n'y a rien à enregistrer." },
-        { text: '\n \n', format: FileFormats.Staad, refusal: "La page est vide : il n'y a rien à enregistrer." },
+        { text: '', format: TableFormat.Sap, refusal: "La page est vide : il n'y a rien à enregistrer." },
+        { text: '\n \n', format: TableFormat.Staad, refusal: "La page est vide : il n'y a rien à enregistrer." },
         {
             text: '0 0.25\n-0.5 0.100\n',
-            format: FileFormats.Staad,
+            format: TableFormat.Staad,
             refusal: 'La période « -0.5 » de la ligne 2 est négative : une période est positive ou nulle.',
         },
     ];
