@@ -227,7 +227,6 @@ void TForm1::CreatePages(QWidget* client)
     connect(Chart1, &SpectrumChartView::readoutKeyPressed, this, &TForm1::Chart1KeyDown);
     connect(Chart1, &SpectrumChartView::periodReadingRequested, this, &TForm1::Lirealaperiode1Click);
     connect(Chart1, &SpectrumChartView::pinCurveRequested, this, &TForm1::Chart1PinCurve);
-    connect(Chart1->spectrumChart(), &SpectrumChart::pinnedCurvesChanged, this, &TForm1::Chart1PinsChanged);
     connect(Chart1, &SpectrumChartView::curvesCopyRequested, this, &TForm1::Copierlescourbes1Click);
     connect(Chart1, &SpectrumChartView::zoomRequested, this,
             [this](double factor) { Chart1->spectrumChart()->zoomAround(readoutPeriod_, factor); });
@@ -398,20 +397,9 @@ void TForm1::Chart1MouseMove(qreal x)
 }
 void TForm1::Chart1PinCurve()
 {
-    if (Chart1->spectrumChart()->pinCurve(curveLabel_)) {
-        pinnedSpectra_.push_back({curveLabel_.toStdString(), Parameters});
-        pinnedStudy_.push_back({RadioGroup1->itemIndex(), RadioGroup2->itemIndex(), RadioGroup3->itemIndex(),
-                                ComboBox2->currentIndex(), ComboBox1->currentIndex()});
-    }
-}
-
-// The chart takes its pins away all at once.
-void TForm1::Chart1PinsChanged()
-{
-    if (Chart1->spectrumChart()->pinnedCurves().isEmpty()) {
-        pinnedSpectra_.clear();
-        pinnedStudy_.clear();
-    }
+    Chart1->spectrumChart()->pinCurve({RadioGroup1->itemIndex(), RadioGroup2->itemIndex(), RadioGroup3->itemIndex(),
+                                       ComboBox2->currentIndex(), ComboBox1->currentIndex()},
+                                      {curveLabel_.toStdString(), Parameters});
 }
 void TForm1::Quitter1Click()
 {
@@ -529,7 +517,8 @@ void TForm1::Copierlescourbes1Click()
 std::vector<LabelledSpectrum> TForm1::ShownCurves() const
 {
     std::vector<LabelledSpectrum> curves{{curveLabel_.toStdString(), Parameters}};
-    curves.insert(curves.end(), pinnedSpectra_.begin(), pinnedSpectra_.end());
+    for (const PinnedCurve& pinned : Chart1->spectrumChart()->pinnedCurves())
+        curves.push_back(pinned.spectrum);
     return curves;
 }
 

@@ -144,8 +144,7 @@ private:
     void Chart1MouseMove(qreal x);
     void Chart1KeyDown(ReadoutKey key);
     void Lirealaperiode1Click(); // asks for a period and reads the spectrum there
-    void Chart1PinCurve();       // names the pinned curve after curveLabel_
-    void Chart1PinsChanged();
+    void Chart1PinCurve();       // pins the live curve with its choices, named after curveLabel_
     // The live curve, then the pinned ones, as the legend names them.
     std::vector<LabelledSpectrum> ShownCurves() const;
     // Asks for the note's title block, filled with the one typed last; false when cancelled.
@@ -172,12 +171,10 @@ private:
     std::unique_ptr<SaveDialogs> exportDialogs_;
     ExportSaveDialogs* exportFileDialogs_ = nullptr; // exportDialogs_ when they are the screen's
     std::unique_ptr<SaveDialogs> studyDialogs_;
-    std::vector<StudyPin> pinnedStudy_;   // the choices each pinned curve was pinned at, in their order
     std::optional<double> readoutPeriod_; // the period Edit2 shows, once read out; the readout keys start there
 
     Spectrum spectrum_;                                                 // kept so that each recompute reuses its storage
     QString curveLabel_;                                                // the selection Series1 shows, in a line, for pinning it
-    std::vector<LabelledSpectrum> pinnedSpectra_;                       // what the chart's pinned curves show, in their order
     std::optional<TitleBlock> titleBlock_;                              // as last typed for a note in this run
     QualityAnswers qualityAnswers_{true, true, true, true, true, true}; // as last applied in "Calculer Q"
     ExportChoices exportChoices_;                                       // as last chosen for an export in this run

@@ -32,8 +32,10 @@ Study TForm1::CurrentStudy() const
 {
     Study study{{RadioGroup1->itemIndex(), RadioGroup2->itemIndex(), RadioGroup3->itemIndex(), ComboBox2->currentIndex(),
                  ComboBox1->currentIndex(), ComboBox3->currentIndex(), ComboBox4->currentIndex()},
-                pinnedStudy_,
+                {},
                 {}};
+    for (const PinnedCurve& pinned : Chart1->spectrumChart()->pinnedCurves())
+        study.pins.push_back(pinned.choices);
     if (titleBlock_ && *titleBlock_ != FreshTitleBlock(QDate::currentDate()))
         for (std::size_t i = 0; i < study.texts.size(); ++i)
             study.texts[i] = (*titleBlock_)[i].toStdString();

@@ -18,6 +18,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 using namespace norvex;
 
 namespace {
@@ -103,7 +105,7 @@ void PinCurves(SpectrumChart& chart, const Spectrum& live, int count)
         for (CurvePoint& point : scaled)
             point.ordinate *= 1 + pin * 0.15;
         chart.showCurve(scaled);
-        chart.pinCurve(QStringLiteral("épinglée %1").arg(pin));
+        chart.pinCurve({}, {"épinglée " + std::to_string(pin), Parameters});
     }
     chart.showCurve(live.curve);
 }

@@ -9,4 +9,5 @@ bash scripts/web/build.sh
 npm ci --no-audit --no-fund --loglevel=error
 export NORVEX_TABLE="${NORVEX_BUILD_DIR:-build}/bin/norvex-table"
 export NORVEX_STUDY_WINDOW="${NORVEX_BUILD_DIR:-build}/bin/study_window"
+export NORVEX_NOTE_WINDOW="${NORVEX_BUILD_DIR:-build}/bin/note_window"
 node --test --test-concurrency=1 web/tests/*.test.mjs

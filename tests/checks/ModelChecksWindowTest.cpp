@@ -1,7 +1,7 @@
 // "Vérifications du modèle": tables pasted with the keyboard, result tables equal to what
 // norvex-table writes for the same tables, R following the main window, refusals, the copy.
 #include "checks/ChecksTool.h"
-#include "support/ShownWindow.h"
+#include "support/WindowTest.h"
 
 #include "ui/Norvex.h"
 #include "ui/checks/ModelChecksWindow.h"
@@ -81,18 +81,18 @@ void Paste(QPlainTextEdit* area, const QString& text)
 
 } // namespace
 
-class ModelChecksWindowTest : public QObject {
+class ModelChecksWindowTest : public WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> form;
+public:
+    ModelChecksWindowTest() : WindowTest(Active::Yes) { }
+
+private:
     ModelChecksWindow* window = nullptr;
 
-private slots:
     // Opened from the menu bar, by clicks on "Calculs" and "Vérifications du modèle…".
-    void init()
+    void prepare() override
     {
-        form = ShownWindow(true);
-        QVERIFY(form);
         QMenuBar* bar = form->menuBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(form->Calculs1->menuAction()).center());
         QVERIFY(QTest::qWaitForWindowExposed(form->Calculs1));
@@ -102,8 +102,8 @@ private slots:
         QVERIFY(window);
         QVERIFY(QTest::qWaitForWindowExposed(window));
     }
-    void cleanup() { form.reset(); }
 
+private slots:
     void notModalAndEmptyAtFirst()
     {
         QVERIFY(!window->isModal());

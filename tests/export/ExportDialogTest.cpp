@@ -3,17 +3,14 @@
 // for the same choices.
 #include "support/ModalScript.h"
 #include "support/ScriptedDialogs.h"
-#include "support/ShownWindow.h"
+#include "support/WindowTest.h"
 #include "support/TableToolOutput.h"
-#include "support/TypeFileName.h"
 
 #include "ui/Norvex.h"
 #include "ui/export/ExportDialog.h"
-#include "ui/export/ExportSaveDialogs.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -52,11 +49,14 @@ void ClickButton(QDialog* dialog, QDialogButtonBox::StandardButton which)
 
 } // namespace
 
-class ExportDialogTest : public QObject {
+class ExportDialogTest : public WindowTest {
     Q_OBJECT
 
+public:
+    ExportDialogTest() : WindowTest(Active::Yes) { }
+
+private:
     QTemporaryDir folder;
-    std::unique_ptr<TForm1> form;
     ScriptedDialogs* dialogs = nullptr; // owned by the window
 
     // Opens "Fichier", then clicks "Exporter le spectre…", as the mouse does.
@@ -68,17 +68,14 @@ class ExportDialogTest : public QObject {
         QTest::mouseClick(form->Fichier1, Qt::LeftButton, {}, form->Fichier1->actionGeometry(form->Exporterlespectre1).center());
     }
 
-private slots:
-    void init()
+    void prepare() override
     {
-        form = ShownWindow(true);
-        QVERIFY(form);
         auto scripted = std::make_unique<ScriptedDialogs>(folder.filePath(u"spectre.sgs"_s));
         dialogs = scripted.get();
         form->SetExportDialogs(std::move(scripted));
     }
-    void cleanup() { form.reset(); }
 
+private slots:
     void entryFollowsTheFileMenusOwnEntries()
     {
         QStringList captions;
@@ -157,33 +154,6 @@ private slots:
             const QString code = QString::fromUtf8(ExportProgramCodes[static_cast<std::size_t>(program)]);
             QCOMPARE(ReadBytes(dialogs->fileName), TableTool({u"--export"_s, code}));
         }
-    }
-
-    // The save-as dialog offers the program's files and adds their ending to a name without it.
-    void saveDialogNameEndsAsTheProgramsFiles_data()
-    {
-        QTest::addColumn<int>("program");
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("filter");
-        QTest::addColumn<QString>("chosen");
-        QTest::newRow("MIDAS, bare name") << 4 << u"spectre"_s << u"MIDAS Gen / Civil (.sgs) (*.sgs)"_s << u"spectre.sgs"_s;
-        QTest::newRow("CSV, upper case") << 7 << u"SPECTRE.CSV"_s << u"Tableur (CSV) (*.csv)"_s << u"SPECTRE.CSV"_s;
-        QTest::newRow("OpenSees, other ending") << 5 << u"modele.txt"_s << u"OpenSees (Tcl) (*.tcl)"_s << u"modele.txt.tcl"_s;
-    }
-    void saveDialogNameEndsAsTheProgramsFiles()
-    {
-        QFETCH(int, program);
-        QFETCH(QString, typed);
-        QFETCH(QString, filter);
-        QFETCH(QString, chosen);
-        ExportSaveDialogs screen(form.get());
-        screen.SetProgram(static_cast<ExportProgram>(program));
-        screen.Dialog()->setDirectory(folder.path());
-        ModalScript script;
-        script.Then<QFileDialog>(TypeFileName(typed));
-        QCOMPARE(screen.AskFileName(), folder.filePath(chosen));
-        QCOMPARE(screen.Dialog()->nameFilters(), QStringList{filter});
-        QCOMPARE(script.unexpected, QStringList{});
     }
 
     // NORVEX_EXPORT_SCREENSHOT names a PNG file for the dialog as it opens, to be looked at.

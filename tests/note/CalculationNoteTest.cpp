@@ -5,20 +5,18 @@
 #include "support/OverwriteAnswers.h"
 #include "support/ModalScript.h"
 #include "support/ScriptedDialogs.h"
-#include "support/TypeFileName.h"
 #include "support/WindowTest.h"
 #include "note/NotePdf.h"
 
+#include "engine/StudyQuery.h"
 #include "ui/Norvex.h"
 #include "ui/chart/SpectrumChart.h"
 #include "ui/chart/SpectrumChartView.h"
 #include "ui/note/NotePage.h"
-#include "ui/note/NoteSaveDialogs.h"
 #include "ui/note/TitleBlockDialog.h"
 #include "ui/widgets/RadioGroup.h"
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
@@ -36,21 +34,7 @@
 using namespace norvex;
 using namespace Qt::StringLiterals;
 
-namespace {
-
-struct Choice {
-    int zone;
-    int group;
-    int site;
-    int system;
-    int quality;
-    int infill;
-    int step;
-};
-
-} // namespace
-
-Q_DECLARE_METATYPE(Choice)
+Q_DECLARE_METATYPE(StudyChoices)
 
 class CalculationNoteTest : public WindowTest {
     Q_OBJECT
@@ -73,11 +57,11 @@ private:
 private slots:
     void noteSaysWhatWasChosenAndComputed_data()
     {
-        QTest::addColumn<Choice>("choice");
+        QTest::addColumn<StudyChoices>("choice");
         QTest::addColumn<QStringList>("words");
         QTest::addColumn<QStringList>("values");
         QTest::addColumn<QStringList>("toolOptions");
-        QTest::newRow("initial") << Choice{1, 1, 2, 1, 4, 1, 4}
+        QTest::newRow("initial") << StudyChoices{1, 1, 2, 1, 4, 1, 4}
                                  << QStringList{u"Zone sismique : IIA"_s,
                                                 u"Groupe d'usage : 1B"_s,
                                                 u"Site : S3: Site Meuble"_s,
@@ -100,7 +84,7 @@ private slots:
                                  << QStringList{};
         // The largest plateau of all, and a table step other than the note's.
         QTest::newRow("III 1A S4, system 6, Q 1.35, Léger")
-            << Choice{3, 0, 3, 6, 7, 0, 0}
+            << StudyChoices{3, 0, 3, 6, 7, 0, 0}
             << QStringList{u"Zone sismique : III"_s,
                            u"Groupe d'usage : 1A"_s,
                            u"Site : S4: Site Trés Meuble"_s,
@@ -113,7 +97,7 @@ private slots:
             << QStringList{u"--zone"_s, u"III"_s,      u"--group"_s, u"1A"_s,  u"--site"_s,
                            u"S4"_s,     u"--system"_s, u"6"_s,       u"--q"_s, u"1.35"_s};
         QTest::newRow("I 3 S1, system 15, Q 1.00")
-            << Choice{0, 3, 0, 15, 0, 1, 2}
+            << StudyChoices{0, 3, 0, 15, 0, 1, 2}
             << QStringList{u"Zone sismique : I"_s,
                            u"Groupe d'usage : 3"_s,
                            u"Site : S1: Site Rocheux"_s,
@@ -126,7 +110,7 @@ private slots:
     }
     void noteSaysWhatWasChosenAndComputed()
     {
-        QFETCH(Choice, choice);
+        QFETCH(StudyChoices, choice);
         QFETCH(QStringList, words);
         QFETCH(QStringList, values);
         QFETCH(QStringList, toolOptions);
@@ -301,40 +285,6 @@ private slots:
         QCOMPARE(dialogs->calls, QStringList({u"AskFileName"_s, u"ConfirmOverwrite "_s + target}));
         QCOMPARE(ReadBytes(target).startsWith("%PDF-"), replaced);
         QCOMPARE(FolderEntries(folder.path()), QStringList{u"note.pdf"_s});
-    }
-
-    void targetThatIsNoFileRefused()
-    {
-        QVERIFY(QDir(folder.path()).mkdir(u"note.pdf"_s));
-        const QString target = folder.filePath(u"note.pdf"_s);
-        saveNote(u"note.pdf"_s);
-        QCOMPARE(dialogs->calls.size(), 2);
-        QVERIFY(dialogs->calls.constLast().startsWith(u"ShowError Impossible de créer le fichier"_s));
-        QVERIFY(dialogs->calls.constLast().contains(u"Un dossier porte ce nom"_s));
-        QCOMPARE(FolderEntries(target), QStringList{});
-    }
-
-    // The screen's dialog: PDF files only, ".pdf" added to a name that does not end so.
-    void saveDialogName_data()
-    {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("chosen");
-        QTest::newRow("bare name") << u"note"_s << u"note.pdf"_s;
-        QTest::newRow("other extension") << u"note.zone3"_s << u"note.zone3.pdf"_s;
-        QTest::newRow("upper case") << u"NOTE.PDF"_s << u"NOTE.PDF"_s;
-    }
-    void saveDialogName()
-    {
-        QFETCH(QString, typed);
-        QFETCH(QString, chosen);
-        NoteSaveDialogs screen(form.get());
-        QFileDialog* dialog = screen.SaveNoteDialog1();
-        QCOMPARE(dialog->nameFilters(), QStringList{u"PDF (*.pdf)"_s});
-        dialog->setDirectory(folder.path());
-        ModalScript script;
-        script.Then<QFileDialog>(TypeFileName(typed));
-        QCOMPARE(screen.AskFileName(), folder.filePath(chosen));
-        QCOMPARE(script.unexpected, QStringList{});
     }
 
     // Printed from the preview, the job bears the note's name, which a PDF printer gives

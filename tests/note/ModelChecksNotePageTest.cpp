@@ -3,15 +3,13 @@
 // need, each under its title and the title block.
 #include "checks/ChecksTool.h"
 #include "note/NotePdf.h"
-#include "support/ShownWindow.h"
+#include "note/WindowNotePdf.h"
+#include "support/WindowTest.h"
 
 #include "ui/Norvex.h"
-#include "ui/chart/SpectrumChartView.h"
 #include "ui/checks/ModelChecksWindow.h"
-#include "ui/note/NotePage.h"
 
 #include <QDir>
-#include <QFile>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -51,33 +49,23 @@ QString PageOf(const QString& pdf, int page)
 
 } // namespace
 
-class ModelChecksNotePageTest : public QObject {
+class ModelChecksNotePageTest : public WindowTest {
     Q_OBJECT
 
     QTemporaryDir folder;
-    std::unique_ptr<TForm1> form;
 
-    QString save(const QString& name)
-    {
-        const QString path = folder.filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(NotePdf(form->Note(), *form->Chart1->spectrumChart())) < 0)
-            qFatal("cannot write %s", qPrintable(path));
-        return path;
-    }
+    QString save(const QString& name) { return WriteWindowNote(*form, QDir(folder.path()), name); }
     QString toolText(const QString& modes, const QString& storeys) { return ChecksToolText(folder, modes, storeys); }
 
-private slots:
-    void init()
+private:
+    void prepare() override
     {
-        form = ShownWindow();
-        QVERIFY(form);
         QDir().mkpath(QStringLiteral(NORVEX_SCREENSHOTS));
         form->Verificationsdumodele1->trigger();
         QVERIFY(form->ChecksWindow());
     }
-    void cleanup() { form.reset(); }
 
+private slots:
     void noPageWithoutTables() { QCOMPARE(PageCount(save(u"sans.pdf"_s)), 1); }
 
     // Every line of the table tool's blocks, its cells in order, on the second page.
@@ -88,8 +76,7 @@ private slots:
         const QString pdf = save(u"verifications.pdf"_s);
         QCOMPARE(PageCount(pdf), 2);
         const QString page = PageOf(pdf, 2);
-        QFile kept(u"%1/model-checks-note.pdf"_s.arg(QStringLiteral(NORVEX_SCREENSHOTS)));
-        QVERIFY(kept.open(QIODevice::WriteOnly) && kept.write(NotePdf(form->Note(), *form->Chart1->spectrumChart())) > 0);
+        WriteWindowNote(*form, QDir(QStringLiteral(NORVEX_SCREENSHOTS)), u"model-checks-note.pdf"_s);
         QStringList lines;
         for (const QString& line : page.split(u'\n'))
             lines << Simplified(line);

@@ -1,7 +1,8 @@
 // The note's second page, on the equivalent static method: there once the method is filled in,
 // one A4 page, every number the table tool's for the same inputs, the first page unchanged.
 #include "note/NotePdf.h"
-#include "support/ShownWindow.h"
+#include "note/WindowNotePdf.h"
+#include "support/WindowTest.h"
 
 #include "ui/Norvex.h"
 #include "ui/chart/SpectrumChartView.h"
@@ -43,11 +44,10 @@ QStringList ToolRows(const QString& table)
 
 } // namespace
 
-class StaticNotePageTest : public QObject {
+class StaticNotePageTest : public WindowTest {
     Q_OBJECT
 
     QTemporaryDir folder;
-    std::unique_ptr<TForm1> form;
 
     void type(const char* name, const QString& text)
     {
@@ -61,26 +61,17 @@ class StaticNotePageTest : public QObject {
         QGuiApplication::clipboard()->setText(levels);
         QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
     }
-    QString save(const QString& name)
-    {
-        const QString path = folder.filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(NotePdf(form->Note(), *form->Chart1->spectrumChart())) < 0)
-            qFatal("cannot write %s", qPrintable(path));
-        return path;
-    }
+    QString save(const QString& name) { return WriteWindowNote(*form, QDir(folder.path()), name); }
     QString pages(const QString& pdf) { return Run(u"pdfinfo"_s, {u"-f"_s, u"1"_s, u"-l"_s, u"2"_s, pdf}); }
 
-private slots:
-    void init()
+private:
+    void prepare() override
     {
-        form = ShownWindow();
-        QVERIFY(form);
         form->Methodestatique1->trigger();
         QVERIFY(QTest::qWaitForWindowExposed(form->StaticMethod));
     }
-    void cleanup() { form.reset(); }
 
+private slots:
     void secondPageOnceFilledIn()
     {
         const QString before = save(u"before.pdf"_s);

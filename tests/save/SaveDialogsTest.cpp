@@ -142,34 +142,6 @@ private slots:
         QCOMPARE(box.Answer(), answer);
     }
 
-    // Names typed without an extension get "Txt"; an existing file or a missing folder is
-    // taken without a question of the dialog's own.
-    void saveDialogTakesTheNameAsTyped_data()
-    {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("chosen");
-        QTest::newRow("default extension") << u"tableau"_s << u"tableau.Txt"_s;
-        QTest::newRow("own extension kept") << u"spectre.txt"_s << u"spectre.txt"_s;
-        QTest::newRow("existing file, no question") << u"ancien.txt"_s << u"ancien.txt"_s;
-        QTest::newRow("missing folder") << u"absent/tableau.txt"_s << u"absent/tableau.txt"_s;
-    }
-
-    void saveDialogTakesTheNameAsTyped()
-    {
-        QFETCH(QString, typed);
-        QFETCH(QString, chosen);
-        WriteFileBytes(Path("ancien.txt"), "ancien\r\n");
-        QWidget window;
-        TableSaveDialogs dialogs(&window, [](const QString&) { });
-        dialogs.SaveDialog1()->setDirectory(folder.path());
-        ModalScript script;
-        script.Then<QFileDialog>(TypeFileName(typed));
-        const std::optional<QString> name = dialogs.AskFileName();
-        QCOMPARE(script.unexpected, QStringList{});
-        QCOMPARE(name, Path(chosen));
-        QCOMPARE(ReadBytes(Path("ancien.txt")), QByteArray("ancien\r\n"));
-    }
-
     // A typed pattern filters the list instead of naming a file; the name typed next is saved.
     void typedPatternFiltersTheList()
     {

@@ -1,13 +1,13 @@
 // Every way a save can fail, made to happen for real: the user sees the error, the file
-// that was there keeps its bytes and no temporary file is left beside it.
+// that was there keeps its bytes and no temporary file is left beside it. The failures every
+// kind of file meets run over all of them in EveryFileKindTest; these go through the table's.
+#include "support/SaveErrors.h"
+#include "support/SaveFolderTest.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDisks.h"
 
 #include "ui/Norvex.h"
-#include "ui/chart/ChartExport.h"
 #include "ui/chart/ChartImageDialogs.h"
-#include "ui/chart/SpectrumChartView.h"
-#include "ui/note/NoteOutput.h"
 #include "ui/save/OverwriteBox.h"
 #include "ui/table/SaveTable.h"
 #include "ui/table/TableSaveDialogs.h"
@@ -19,7 +19,6 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <atomic>
@@ -34,26 +33,6 @@ using namespace norvex;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QByteArray OldBytes = "0.000    0.250\r\nancien\r\n";
-// The sentence every failed write of the bytes shows, whatever the cause, then the system's
-// reason, which tells a full disk from the other failures.
-const QString DiskFullError = u"ShowError Erreur d'écriture dans le flux. Aucun espace disponible sur le périphérique."_s;
-
-QString CannotCreate(const QString& path, const QString& reason)
-{
-    return u"ShowError Impossible de créer le fichier \"%1\". %2."_s.arg(QDir::toNativeSeparators(path), reason);
-}
-
-// Writes into `path` until the disk refuses more.
-void FillDisk(const QString& path)
-{
-    QFile filler(path);
-    if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        qFatal("cannot create %s", qPrintable(path));
-    const QByteArray block(4096, 'x');
-    while (filler.write(block) == block.size()) { }
-}
 
 bool Run(const QString& program, const QStringList& arguments)
 {
@@ -164,11 +143,8 @@ std::filesystem::file_type TypeAt(const QString& path)
 
 } // namespace
 
-class SaveFailuresTest : public QObject {
+class SaveFailuresTest : public SaveFolderTest {
     Q_OBJECT
-
-    QTemporaryDir folder;
-    QString Path(const QString& name) const { return folder.filePath(name); }
 
     // Lets other users reach the test's folder (but not write in it).
     void OpenFolderToOthers()
@@ -223,20 +199,6 @@ class SaveFailuresTest : public QObject {
     }
 
 private slots:
-    void init() { QVERIFY(folder.isValid()); }
-    void cleanup()
-    {
-        QDir(folder.path()).removeRecursively();
-        QDir().mkpath(folder.path());
-    }
-
-    void missingFolder()
-    {
-        const QString target = Path("absent/table.txt");
-        SaveAndExpectFailure(target, u"0.000\n"_s, Question::NotAsked, CannotCreate(target, u"Le dossier n'existe pas"_s), {});
-        QVERIFY(!QFileInfo::exists(Path("absent")));
-    }
-
     // A right-to-left override in the path would mirror the message, a line break split it:
     // both are shown escaped, and the path is given whole.
     void pathShownEscaped()
@@ -245,14 +207,6 @@ private slots:
         const QString target = Path(folderName + u"/table.txt"_s);
         const QString shown = Path(u"absent\\u202Etxt.exe\\n"_s + QString(80, u'x') + u"/table.txt"_s);
         SaveAndExpectFailure(target, u"0.000\n"_s, Question::NotAsked, CannotCreate(shown, u"Le dossier n'existe pas"_s), {});
-    }
-
-    void folderAtTheTarget()
-    {
-        QVERIFY(QDir(folder.path()).mkdir("table.txt"));
-        const QString target = Path("table.txt");
-        SaveAndExpectFailure(target, u"0.000\n"_s, Question::NotAsked, CannotCreate(target, u"Un dossier porte ce nom"_s), {});
-        QVERIFY(QFileInfo(target).isDir());
     }
 
     // A refusal only the system sees comes with the system's own reason.
@@ -267,18 +221,6 @@ private slots:
         const QString reason = dialogs.calls.last().mid(prefix.size());
         QVERIFY2(reason.size() > 1 && reason.endsWith(u'.') && !reason.endsWith(u".."_s), qPrintable(reason));
         QCOMPARE(FolderEntries(folder.path()), QStringList{});
-    }
-
-    // Refused by its permission bits, also for an administrator whom the system would let write.
-    void readOnlyFile()
-    {
-        const QString target = Path("table.txt");
-        WriteFileBytes(target, OldBytes);
-        const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
-        QVERIFY(QFile::setPermissions(target, readOnly));
-        SaveAndExpectFailure(target, u"nouveau\n"_s, Question::NotAsked,
-                             CannotCreate(target, u"Le fichier est en lecture seule"_s), OldBytes);
-        QVERIFY(!QFile::permissions(target).testFlag(QFile::WriteOwner));
     }
 
     // ENOSPC: once with the bytes still in Qt's buffer when the disk is already full (only
@@ -305,38 +247,6 @@ private slots:
         if (fillFirst)
             FillDisk(Path("disk/filler"));
         SaveAndExpectFailure(target, QString(textSize, u'7'), Question::AskedFirst, DiskFullError, OldBytes);
-    }
-
-    // The picture and the note meet a full disk with the same words as the table.
-    void fullDiskForEverySave_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::newRow("table") << u"table.txt"_s;
-        QTest::newRow("picture") << u"spectre.png"_s;
-        QTest::newRow("note") << u"note.pdf"_s;
-    }
-
-    void fullDiskForEverySave()
-    {
-        QFETCH(QString, name);
-        QVERIFY(QDir(folder.path()).mkdir("disk"));
-        const MountedDisk disk = MountedDisk::Tmpfs(Path("disk"));
-        if (!disk.mounted)
-            QSKIP("mounting a small tmpfs is not permitted here");
-        const QString target = Path("disk/" + name);
-        WriteFileBytes(target, OldBytes);
-        FillDisk(Path("disk/filler"));
-        TForm1 form;
-        ScriptedDialogs dialogs(target);
-        if (name.endsWith(u".txt"_s))
-            SaveTable(QString(8000, u'7'), dialogs);
-        else if (name.endsWith(u".png"_s))
-            SaveChartImage(*form.Chart1->spectrumChart(), dialogs);
-        else
-            SaveNote(dialogs, form.Note(), *form.Chart1->spectrumChart());
-        QCOMPARE(dialogs.calls, (QStringList{u"AskFileName"_s, u"ConfirmOverwrite "_s + target, DiskFullError}));
-        QCOMPARE(ReadBytes(target), OldBytes);
-        QCOMPARE(FolderEntries(Path("disk")), (QStringList{u"filler"_s, name}));
     }
 
     // EFBIG from a file size limit, in a child process that ignores SIGXFSZ: the same
@@ -688,24 +598,6 @@ private slots:
         QCOMPARE(ReadBytes(target), QByteArray("nouveau\r\n"));
         QCOMPARE(Access(target), access);
         QCOMPARE(FolderEntries(folder.path()), QStringList{"table.txt"});
-    }
-
-    // A file another program is writing to is refused, and that program's later writes
-    // still reach it.
-    void fileOpenForWritingElsewhere()
-    {
-        const QString target = Path("table.txt");
-        WriteFileBytes(target, OldBytes);
-        QProcess writer;
-        writer.start(u"sh"_s, {u"-c"_s, u"exec 3>>\"$0\"; echo ouvert; read line; echo \"$line\" >&3"_s, target});
-        QVERIFY(writer.waitForReadyRead(10000));
-        QCOMPARE(writer.readAllStandardOutput(), QByteArray("ouvert\n"));
-        SaveAndExpectFailure(target, u"nouveau\n"_s, Question::NotAsked,
-                             CannotCreate(target, u"Le fichier est ouvert dans un autre programme"_s), OldBytes);
-        writer.write("plus tard\n");
-        writer.closeWriteChannel();
-        QVERIFY(writer.waitForFinished(10000));
-        QCOMPARE(ReadBytes(target), OldBytes + "plus tard\n");
     }
 
     // The owner's file, writable through the group, held open for writing by a real program;

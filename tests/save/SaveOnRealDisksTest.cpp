@@ -1,25 +1,19 @@
 // Saves onto the disks users meet beyond their home folder, mounted for the test: the
 // refusals they give are explained, and a save that can succeed there does.
+#include "support/SaveErrors.h"
+#include "support/SaveFolderTest.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDisks.h"
 
 #include "ui/table/SaveTable.h"
 
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace norvex;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString CannotCreate(const QString& path, const QString& reason)
-{
-    return u"ShowError Impossible de créer le fichier \"%1\". %2."_s.arg(path, reason);
-}
-
-const QByteArray OldBytes = "0.000    0.250\r\nancien\r\n";
 
 bool Run(const QString& program, const QStringList& arguments)
 {
@@ -67,20 +61,10 @@ public:
 
 } // namespace
 
-class SaveOnRealDisksTest : public QObject {
+class SaveOnRealDisksTest : public SaveFolderTest {
     Q_OBJECT
 
-    QTemporaryDir folder;
-    QString Path(const QString& name) const { return folder.filePath(name); }
-
 private slots:
-    void init() { QVERIFY(folder.isValid()); }
-    void cleanup()
-    {
-        QDir(folder.path()).removeRecursively();
-        QDir().mkpath(folder.path());
-    }
-
     // A USB key or a Windows disk refuses names Linux allows: the user is told what such
     // a disk accepts, not an error number.
     void nameWindowsDisksRefuse_data()

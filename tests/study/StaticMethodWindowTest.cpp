@@ -1,7 +1,7 @@
 // The "Calculs" menu: the equivalent static method's window, driven by keys and clicks, against
 // the table tool's bytes for the same inputs, and "Calculer Q…" selecting Q in the main window.
 #include "support/ModalScript.h"
-#include "support/ShownWindow.h"
+#include "support/WindowTest.h"
 
 #include "ui/Norvex.h"
 #include "ui/study/StaticMethodWindow.h"
@@ -72,11 +72,13 @@ struct Inputs {
 
 Q_DECLARE_METATYPE(Inputs)
 
-class StaticMethodWindowTest : public QObject {
+class StaticMethodWindowTest : public WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> form;
+public:
+    StaticMethodWindowTest() : WindowTest(Active::Yes) { }
 
+private:
     // Opens the window from the menu bar, by clicks on "Calculs" and its first entry.
     StaticMethodWindow* Open()
     {
@@ -111,13 +113,6 @@ class StaticMethodWindowTest : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        form = ShownWindow(true);
-        QVERIFY(form);
-    }
-    void cleanup() { form.reset(); }
-
     void calculsMenuBetweenFichierAndAide()
     {
         QStringList menus;

@@ -20,14 +20,20 @@ inline QMenu* OpenChartMenu(norvex::SpectrumChartView& chart)
     return menu;
 }
 
-// The entry of that caption in the chart's menu, opened by a right click and closed again, as
-// it stands then (enabled or not); the test stops when the menu has no such entry.
-inline QAction* ChartMenuEntry(norvex::SpectrumChartView& chart, const QString& caption)
+// The entry of that caption in the chart's menu as it stands, unopened; the program stops
+// when the menu has no such entry.
+inline QAction* ChartMenuAction(const norvex::SpectrumChartView& chart, const QString& caption)
 {
-    QMenu* menu = OpenChartMenu(chart);
-    menu->hide();
-    for (QAction* action : menu->actions())
+    for (QAction* action : chart.contextMenu()->actions())
         if (action->text() == caption)
             return action;
     qFatal("no menu entry %s", qPrintable(caption));
+}
+
+// The same entry once the menu is opened by a right click and closed again, as it stands
+// then (enabled or not).
+inline QAction* ChartMenuEntry(norvex::SpectrumChartView& chart, const QString& caption)
+{
+    OpenChartMenu(chart)->hide();
+    return ChartMenuAction(chart, caption);
 }

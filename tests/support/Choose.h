@@ -3,7 +3,9 @@
 #include "ui/Norvex.h"
 #include "ui/widgets/RadioGroup.h"
 
+#include <QRadioButton>
 #include <QComboBox>
+#include <QCoreApplication>
 
 // Sets the window's selections to the list positions of `choice`: its zone, group, site,
 // system and quality, and its infill and step when it has them (otherwise they stay as they
@@ -20,4 +22,13 @@ void Choose(norvex::TForm1& form, const Choice& choice)
         form.ComboBox3->setCurrentIndex(choice.infill);
     if constexpr (requires { choice.step; })
         form.ComboBox4->setCurrentIndex(choice.step);
+}
+
+// Clicks zone `zone`'s button and picks system `system`, the two lists that move a curve most,
+// and lets the chart lay out the new curve.
+inline void Choose(norvex::TForm1& form, int zone, int system)
+{
+    form.RadioGroup1->button(zone)->click();
+    form.ComboBox2->setCurrentIndex(system);
+    QCoreApplication::sendPostedEvents();
 }

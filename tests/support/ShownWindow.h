@@ -17,3 +17,14 @@ inline std::unique_ptr<norvex::TForm1> ShownWindow(bool active = false)
     const bool shown = active ? QTest::qWaitForWindowActive(form.get()) : QTest::qWaitForWindowExposed(form.get());
     return shown ? std::move(form) : nullptr;
 }
+
+// A second shown window beside a test's own, its chart laid out; the test stops when the
+// platform never showed it.
+inline std::unique_ptr<norvex::TForm1> LaidOutWindow()
+{
+    auto form = ShownWindow();
+    if (!form)
+        qFatal("the window was not shown");
+    QCoreApplication::sendPostedEvents();
+    return form;
+}

@@ -1,5 +1,6 @@
 // The save flow on the real file system, the dialogs answered by a script.
 #include "support/OverwriteAnswers.h"
+#include "support/SaveFolderTest.h"
 #include "support/ScriptedDialogs.h"
 
 #include "engine/Parameters.h"
@@ -12,7 +13,6 @@
 #include <QAbstractTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -31,20 +31,10 @@ void TypeText(QWidget* widget, const QString& text)
 
 } // namespace
 
-class SaveTableTest : public QObject {
+class SaveTableTest : public SaveFolderTest {
     Q_OBJECT
 
-    QTemporaryDir folder;
-    QString Path(const QString& name) const { return folder.filePath(name); }
-
 private slots:
-    void init() { QVERIFY(folder.isValid()); }
-    void cleanup()
-    {
-        QDir(folder.path()).removeRecursively();
-        QDir().mkpath(folder.path());
-    }
-
     void newFileAsksNothingMore()
     {
         ScriptedDialogs dialogs(Path("table.txt"));

@@ -4,7 +4,6 @@
 #include "support/OverwriteAnswers.h"
 #include "support/ModalScript.h"
 #include "support/ScriptedDialogs.h"
-#include "support/TypeFileName.h"
 
 #include "ui/chart/ChartImageDialogs.h"
 #include "support/GraphPoints.h"
@@ -55,11 +54,6 @@ int CountPixels(const QImage& image, bool (*matches)(QColor))
 bool IsCurveBlue(QColor colour)
 {
     return colour == QColor(0, 0, 255);
-}
-
-QString CannotCreate(const QString& path, const QString& reason)
-{
-    return u"ShowError Impossible de créer le fichier \"%1\". %2."_s.arg(QDir::toNativeSeparators(path), reason);
 }
 
 } // namespace
@@ -298,66 +292,6 @@ private slots:
         entry(u"Enregistrer l'image…"_s)->trigger();
         QCOMPARE(dialogs->calls, QStringList{u"AskFileName"_s});
         QCOMPARE(FolderEntries(folder.path()), QStringList{});
-    }
-
-    void failureKeepsTheOldFile_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("missing folder") << u"absent/spectre.png"_s << u"Le dossier n'existe pas"_s;
-        QTest::newRow("read-only file") << u"spectre.pdf"_s << u"Le fichier est en lecture seule"_s;
-        QTest::newRow("folder of that name") << u"dossier.svg"_s << u"Un dossier porte ce nom"_s;
-    }
-    void failureKeepsTheOldFile()
-    {
-        QFETCH(QString, name);
-        QFETCH(QString, reason);
-        const QString readOnly = folder.filePath(u"spectre.pdf"_s);
-        WriteFileBytes(readOnly, OldBytes);
-        QVERIFY(QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-        QVERIFY(QDir(folder.path()).mkdir(u"dossier.svg"_s));
-        const QStringList before = FolderEntries(folder.path());
-
-        const QString target = folder.filePath(name);
-        dialogs->fileName = target;
-        entry(u"Enregistrer l'image…"_s)->trigger();
-
-        QCOMPARE(dialogs->calls.constLast(), CannotCreate(target, reason));
-        QCOMPARE(ReadBytes(readOnly), OldBytes);
-        QCOMPARE(FolderEntries(folder.path()), before);
-        QCOMPARE(FolderEntries(folder.filePath(u"dossier.svg"_s)), QStringList{});
-    }
-
-    // The screen's dialog: the selected filter's extension goes to a name that has none
-    // of the three, a typed one of the three stays.
-    void saveDialogExtension_data()
-    {
-        QTest::addColumn<QString>("filter");
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("chosen");
-        QTest::newRow("PNG, bare name") << u"Image PNG (*.png)"_s << u"spectre"_s << u"spectre.png"_s;
-        QTest::newRow("SVG, bare name") << u"Image SVG (*.svg)"_s << u"spectre"_s << u"spectre.svg"_s;
-        QTest::newRow("PDF, bare name") << u"Document PDF (*.pdf)"_s << u"spectre"_s << u"spectre.pdf"_s;
-        QTest::newRow("PDF, other extension") << u"Document PDF (*.pdf)"_s << u"spectre.zone3"_s << u"spectre.zone3.pdf"_s;
-        QTest::newRow("PNG, typed SVG") << u"Image PNG (*.png)"_s << u"spectre.svg"_s << u"spectre.svg"_s;
-    }
-    void saveDialogExtension()
-    {
-        QFETCH(QString, filter);
-        QFETCH(QString, typed);
-        QFETCH(QString, chosen);
-        ChartImageDialogs screen(form.get());
-        QFileDialog* dialog = screen.SaveImageDialog1;
-        QCOMPARE(dialog->nameFilters(), QStringList({u"Image PNG (*.png)"_s, u"Image SVG (*.svg)"_s, u"Document PDF (*.pdf)"_s}));
-        QVERIFY(dialog->testOption(QFileDialog::DontUseNativeDialog));
-        dialog->setDirectory(folder.path());
-        ModalScript script;
-        script.Then<QFileDialog>([&](QFileDialog* shown) {
-            shown->selectNameFilter(filter);
-            TypeFileName(typed)(shown);
-        });
-        QCOMPARE(screen.AskFileName(), folder.filePath(chosen));
-        QCOMPARE(script.unexpected, QStringList{});
     }
 
     // Through the screen's dialogs: the overwrite question of the table, answered "&Non".

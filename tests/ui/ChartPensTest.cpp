@@ -1,6 +1,7 @@
 // The chart's lines and edges as painted on a screen of 1, 1.25, 1.5 or 2 device pixels per
 // pixel (QT_SCALE_FACTOR) and in its three-times picture: every line thickens with the
 // device's pixels, the grid stays inside the plotting area, the bevel meets the chart.
+#include "support/WindowTest.h"
 #include "support/ChartColours.h"
 #include "ui/Norvex.h"
 #include "ui/chart/ChartPicture.h"
@@ -73,21 +74,18 @@ double InkWeight(const QImage& image, QPoint from, QPoint to, const QColor& ink)
 
 } // namespace
 
-class ChartPensTest : public QObject {
+class ChartPensTest : public WindowTest {
     Q_OBJECT
 
-private slots:
-    void init()
+private:
+    void prepare() override
     {
-        form = std::make_unique<TForm1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         chart = form->Chart1->spectrumChart();
         ratio = form->devicePixelRatioF();
         qInfo() << "device pixels per pixel" << ratio;
     }
-    void cleanup() { form.reset(); }
 
+private slots:
     // The curve, the axis line and the grid are all one chart pixel wide: as many device
     // pixels as the ratio, within the rounding of a fractional one.
     void linesThickenWithTheScreen()
@@ -261,7 +259,6 @@ private slots:
 private:
     QPointF device(const QPointF& chartPixel) const { return chartPixel * ratio; }
 
-    std::unique_ptr<TForm1> form;
     SpectrumChart* chart = nullptr;
     qreal ratio = 1;
 };

@@ -5,6 +5,7 @@
 #include "support/WindowTest.h"
 #include "support/TableToolOutput.h"
 
+#include "engine/StudyQuery.h"
 #include "ui/Norvex.h"
 #include "ui/chart/SpectrumChartView.h"
 
@@ -24,19 +25,15 @@ namespace {
 
 // A selection as list positions, and as norvex-table's --compare takes it.
 struct Choice {
-    int zone;
-    int group;
-    int site;
-    int system;
-    int quality;
+    StudyPin positions;
     QString compared;
 };
 
-const Choice Initial{1, 1, 2, 1, 4, u"IIA,1B,S3,1,1.20"_s};
-const Choice Highest{3, 0, 3, 6, 7, u"III,1A,S4,6,1.35"_s};
-const Choice Lowest{0, 3, 0, 15, 0, u"I,3,S1,15,1.00"_s};
-const Choice Other{2, 2, 1, 8, 1, u"IIB,2,S2,8,1.05"_s};
-const Choice Last{3, 3, 3, 20, 5, u"III,3,S4,20,1.25"_s};
+const Choice Initial{{1, 1, 2, 1, 4}, u"IIA,1B,S3,1,1.20"_s};
+const Choice Highest{{3, 0, 3, 6, 7}, u"III,1A,S4,6,1.35"_s};
+const Choice Lowest{{0, 3, 0, 15, 0}, u"I,3,S1,15,1.00"_s};
+const Choice Other{{2, 2, 1, 8, 1}, u"IIB,2,S2,8,1.05"_s};
+const Choice Last{{3, 3, 3, 20, 5}, u"III,3,S4,20,1.25"_s};
 
 QByteArray TableTool(const QStringList& arguments)
 {
@@ -73,11 +70,11 @@ private slots:
         // The pins' own steps differ from the copy's: the table's step of now is the copy's.
         form->ComboBox4->setCurrentIndex((step + 1) % 5);
         for (const Choice& pin : pinned) {
-            Choose(*form, pin);
+            Choose(*form, pin.positions);
             entry(u"Épingler la courbe"_s)->trigger();
             arguments << u"--compare"_s << pin.compared;
         }
-        Choose(*form, live);
+        Choose(*form, live.positions);
         form->ComboBox4->setCurrentIndex(step);
         const QStringList liveFields = live.compared.split(u',');
         arguments << u"--zone"_s << liveFields[0] << u"--group"_s << liveFields[1] << u"--site"_s << liveFields[2]
@@ -93,9 +90,9 @@ private slots:
     // Once the pins are taken away, the copy holds the live curve alone.
     void pinsRemovedLeaveTheLiveCurve()
     {
-        Choose(*form, Highest);
+        Choose(*form, Highest.positions);
         entry(u"Épingler la courbe"_s)->trigger();
-        Choose(*form, Initial);
+        Choose(*form, Initial.positions);
         entry(u"Retirer les courbes épinglées"_s)->trigger();
         entry(u"Copier les courbes pour un tableur"_s)->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text().toUtf8(), TableTool({u"--format"_s, u"tableur"_s}));

@@ -2,6 +2,7 @@
 // under LANG=C): the print preview and the print, printer properties and page setup
 // dialogs it leads to, the period question, the error box and the About box. Each is
 // also saved as a picture in NORVEX_DIALOG_SHOTS, when set, to be looked at.
+#include "support/WindowTest.h"
 #include "support/ChartMenu.h"
 #include "support/ModalScript.h"
 #include "ui/Norvex.h"
@@ -170,7 +171,7 @@ QStringList Shown(QWidget* dialog)
 
 } // namespace
 
-class FrenchDialogsTest : public QObject {
+class FrenchDialogsTest : public WindowTest {
     Q_OBJECT
 
 private slots:
@@ -179,13 +180,6 @@ private slots:
         SpeakFrench(*qApp);
         UseProgramFonts();
     }
-    void init()
-    {
-        form = std::make_unique<TForm1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    }
-    void cleanup() { form.reset(); }
 
     // "Imprimer…": the note's title block, the preview, then from its tool bar the print dialog with its printer's
     // properties, and the page setup.
@@ -295,8 +289,6 @@ private:
                 english << caption;
         QVERIFY2(english.isEmpty(), qPrintable(name + u": "_s + english.join(u" | "_s)));
     }
-
-    std::unique_ptr<TForm1> form;
 };
 
 QTEST_MAIN(FrenchDialogsTest)

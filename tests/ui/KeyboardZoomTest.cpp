@@ -1,12 +1,12 @@
 // The focused chart zoomed from the keyboard: + and − halve and double the periods shown
 // around the readout, 0 undoes the zoom, and the context menu names those keys.
+#include "support/ChartMenu.h"
 #include "support/GraphPoints.h"
-#include "support/ShownWindow.h"
+#include "support/WindowTest.h"
 #include "ui/chart/SpectrumChart.h"
 #include "ui/chart/SpectrumChartView.h"
 
 #include <QLineEdit>
-#include <QMenu>
 #include <QTest>
 
 #include <cmath>
@@ -20,34 +20,27 @@ struct Press {
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
 };
 
-QAction* EntryOf(const QMenu& menu, const QString& caption)
-{
-    for (QAction* action : menu.actions())
-        if (action->text() == caption)
-            return action;
-    return nullptr;
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(QList<Press>)
 
-class KeyboardZoomTest : public QObject {
+class KeyboardZoomTest : public WindowTest {
     Q_OBJECT
 
-private slots:
-    void init()
+public:
+    KeyboardZoomTest() : WindowTest(Active::Yes) { }
+
+private:
+    void prepare() override
     {
-        form = ShownWindow(true);
-        QVERIFY(form);
         chart = form->Chart1->spectrumChart();
         form->Chart1->setFocus(Qt::TabFocusReason);
         QVERIFY(form->Chart1->hasFocus());
         QTest::qWait(0);
         fullOrdinates = chart->leftAxis()->range();
     }
-    void cleanup() { form.reset(); }
 
+private slots:
     void keys_data()
     {
         QTest::addColumn<double>("readAt"); // negative: no readout
@@ -113,11 +106,9 @@ private slots:
     // The menu names the keys beside the entries that do the same, and its entries zoom too.
     void contextMenuSaysSo()
     {
-        const QMenu& menu = *form->Chart1->contextMenu();
-        QAction* zoomIn = EntryOf(menu, QStringLiteral("Zoom avant autour de la lecture"));
-        QAction* zoomOut = EntryOf(menu, QStringLiteral("Zoom arrière autour de la lecture"));
-        QAction* undo = EntryOf(menu, QStringLiteral("Annuler le zoom"));
-        QVERIFY(zoomIn && zoomOut && undo);
+        QAction* zoomIn = ChartMenuEntry(*form->Chart1, QStringLiteral("Zoom avant autour de la lecture"));
+        QAction* zoomOut = ChartMenuEntry(*form->Chart1, QStringLiteral("Zoom arrière autour de la lecture"));
+        QAction* undo = ChartMenuEntry(*form->Chart1, QStringLiteral("Annuler le zoom"));
         QCOMPARE(zoomIn->shortcut().toString(QKeySequence::NativeText), QStringLiteral("+"));
         QCOMPARE(zoomOut->shortcut().toString(QKeySequence::NativeText), QStringLiteral("-"));
         QCOMPARE(undo->shortcut().toString(QKeySequence::NativeText), QStringLiteral("0"));
@@ -129,7 +120,6 @@ private slots:
     }
 
 private:
-    std::unique_ptr<TForm1> form;
     SpectrumChart* chart = nullptr;
     QCPRange fullOrdinates;
 };

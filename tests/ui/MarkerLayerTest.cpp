@@ -1,7 +1,7 @@
 // A pointer move with curves pinned redraws the marker alone: the chart is not replotted,
 // yet the marker is painted where the readout says.
 #include "support/Ink.h"
-#include "support/ShownWindow.h"
+#include "support/WindowTest.h"
 
 #include "engine/Parameters.h"
 #include "engine/Sweeps.h"
@@ -9,6 +9,8 @@
 #include "ui/chart/SpectrumChartView.h"
 
 #include <QTest>
+
+#include <string>
 
 using namespace norvex;
 
@@ -21,14 +23,12 @@ bool MarkerRed(QColor c)
 
 } // namespace
 
-class MarkerLayerTest : public QObject {
+class MarkerLayerTest : public WindowTest {
     Q_OBJECT
 
 private slots:
     void moveWithFivePinsRedrawsTheMarkerAlone()
     {
-        const auto form = ShownWindow();
-        QVERIFY(form);
         SpectrumChart& chart = *form->Chart1->spectrumChart();
         Spectrum live;
         ComputeSpectrum(Parameters, live);
@@ -37,7 +37,7 @@ private slots:
             for (CurvePoint& point : scaled)
                 point.ordinate *= 1 + pin * 0.1;
             chart.showCurve(scaled);
-            QVERIFY(chart.pinCurve(QStringLiteral("épinglée %1").arg(pin)));
+            QVERIFY(chart.pinCurve({}, {"épinglée " + std::to_string(pin), Parameters}));
         }
         chart.showCurve(live.curve);
         QTest::qWait(100);

@@ -2,9 +2,11 @@
 // named in a legend, taken into the left axis's range, in the pictures, and gone without
 // a trace when removed.
 #include "support/ChartMenu.h"
-#include "support/ShownWindow.h"
+#include "support/Choose.h"
 #include "support/GraphPoints.h"
 #include "support/Ink.h"
+#include "support/ShownWindow.h"
+#include "support/WindowTest.h"
 #include "ui/Norvex.h"
 #include "ui/chart/ChartPicture.h"
 #include "ui/chart/SpectrumChart.h"
@@ -33,23 +35,6 @@ const QString Unpin = u"Retirer les courbes épinglées"_s;
 // The initial selection, and zone III with system 0 (R 5), whose curve rises above it.
 const QString InitialLabel = u"IIA · 1B · S3 · R 3.5 · Q 1.20"_s;
 const QString HigherLabel = u"III · 1B · S3 · R 5 · Q 1.20"_s;
-
-// A shown window whose chart has had its first layout.
-std::unique_ptr<TForm1> LaidOutWindow()
-{
-    auto form = ShownWindow();
-    if (!form)
-        qFatal("the window was not shown");
-    QCoreApplication::sendPostedEvents();
-    return form;
-}
-
-void Choose(TForm1& form, int zone, int system)
-{
-    form.RadioGroup1->button(zone)->click();
-    form.ComboBox2->setCurrentIndex(system);
-    QCoreApplication::sendPostedEvents();
-}
 
 double Highest(const QCPGraph* graph)
 {
@@ -86,20 +71,19 @@ bool Near(QColor a, QColor b, int tolerance)
 
 } // namespace
 
-class PinnedCurvesTest : public QObject {
+class PinnedCurvesTest : public WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> form;
     SpectrumChart* chart = nullptr;
 
-private slots:
-    void init()
+    // The chart has had its first layout.
+    void prepare() override
     {
-        form = LaidOutWindow();
+        QCoreApplication::sendPostedEvents();
         chart = form->Chart1->spectrumChart();
     }
-    void cleanup() { form.reset(); }
 
+private slots:
     // Two pins, then a third selection live: the pins keep their own points and names,
     // while the curve, the page and the readout are those of the live selection alone.
     void pinnedCurvesKeepTheirSelection()
@@ -113,10 +97,10 @@ private slots:
         form->ComboBox1->setCurrentIndex(0);
         QCoreApplication::sendPostedEvents();
 
-        const QList<QCPGraph*> pins = chart->pinnedCurves();
-        QCOMPARE(pins.size(), 2);
-        QCOMPARE(PointsOf(pins[0]), initialPoints);
-        QCOMPARE(PointsOf(pins[1]), higherPoints);
+        const std::vector<PinnedCurve>& pins = chart->pinnedCurves();
+        QCOMPARE(pins.size(), 2U);
+        QCOMPARE(PointsOf(pins[0].graph), initialPoints);
+        QCOMPARE(PointsOf(pins[1].graph), higherPoints);
         QVERIFY(initialPoints != higherPoints);
         QCOMPARE(legendTexts(), QStringList({InitialLabel, HigherLabel}));
 
@@ -199,7 +183,7 @@ private slots:
         entry(Unpin)->trigger();
         QCoreApplication::sendPostedEvents();
 
-        QVERIFY(chart->pinnedCurves().isEmpty());
+        QVERIFY(chart->pinnedCurves().empty());
         QCOMPARE(chart->leftAxis()->range(), never);
         QCOMPARE(form->Chart1->grab().toImage(), neverImage);
     }
@@ -221,10 +205,10 @@ private slots:
             entry(Pin)->trigger();
         }
         Choose(*form, 1, 1);
-        QCOMPARE(chart->pinnedCurves().size(), 5);
+        QCOMPARE(chart->pinnedCurves().size(), 5U);
         QCOMPARE(enabledEntries(), QList<bool>({false, true}));
-        QVERIFY(!chart->pinCurve(u"sixième"_s));
-        QCOMPARE(chart->pinnedCurves().size(), 5);
+        QVERIFY(!chart->pinCurve({}, {"sixième", {}}));
+        QCOMPARE(chart->pinnedCurves().size(), 5U);
 
         const QImage pinned = chartImage();
         const QRect legend = legendRect();
@@ -234,7 +218,8 @@ private slots:
         QVERIFY(legend.left() > chart->pixelOf({1.0, 0}).x());
         QVERIFY(legend.top() <= chart->plotArea().top() + 10);
         QList<QColor> colours;
-        for (const QCPGraph* pin : chart->pinnedCurves()) {
+        for (const PinnedCurve& kept : chart->pinnedCurves()) {
+            const QCPGraph* pin = kept.graph;
             const QColor colour = pin->pen().color();
             QVERIFY(!colours.contains(colour));
             colours << colour;
@@ -276,7 +261,7 @@ private slots:
         Choose(*form, 1, 1);
         form->PointerReadout(chart->pixelOf({1.5, 0}).x());
         QCoreApplication::sendPostedEvents();
-        const QColor colour = chart->pinnedCurves().constFirst()->pen().color();
+        const QColor colour = chart->pinnedCurves().front().graph->pen().color();
 
         const QImage image = ChartImage(*chart);
         const auto isPin = [colour](QColor c) { return Near(c, colour, 40); };

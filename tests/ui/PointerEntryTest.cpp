@@ -1,6 +1,6 @@
 // The readout when the pointer comes back onto the chart from a neighbouring control: the
 // first move after entering reads the same period as any later move over the same place.
-#include "support/ShownWindow.h"
+#include "support/WindowTest.h"
 #include "ui/chart/SpectrumChart.h"
 #include "ui/chart/SpectrumChartView.h"
 #include "ui/widgets/RadioGroup.h"
@@ -13,22 +13,20 @@
 
 using namespace norvex;
 
-class PointerEntryTest : public QObject {
+class PointerEntryTest : public WindowTest {
     Q_OBJECT
 
-private slots:
-    void init()
+private:
+    void prepare() override
     {
-        form = ShownWindow();
-        QVERIFY(form);
         chart = form->Chart1->spectrumChart();
         QTest::qWait(0);
         // A point of the curve's tail, away from the grid lines.
         onChart = chart->mapTo(form.get(), chart->pixelOf({2.49, 0.1}).toPoint());
         onButton = form->RadioGroup1->button(2)->mapTo(form.get(), QPoint(4, 4));
     }
-    void cleanup() { form.reset(); }
 
+private slots:
     // As the platform delivers the pointer: to the window, which finds the widget under it
     // and sends it an enter event, then a move that knows no position in the window.
     void backFromANeighbourReadsAsBefore()
@@ -64,7 +62,6 @@ private slots:
     }
 
 private:
-    std::unique_ptr<TForm1> form;
     SpectrumChart* chart = nullptr;
     QPoint onChart;
     QPoint onButton;

@@ -2,7 +2,7 @@
 // screen), every window and dialog the program opens lies inside the screen's work area,
 // its frame included, and the print preview keeps its print actions in view.
 #include "support/ModalScript.h"
-#include "support/ShownWindow.h"
+#include "support/WindowTest.h"
 #include "ui/Unit1.h"
 #include "ui/chart/SpectrumChartView.h"
 #include "ui/help/HelpWindow.h"
@@ -28,8 +28,11 @@
 using namespace norvex;
 using namespace Qt::StringLiterals;
 
-class ScreenFitTest : public QObject {
+class ScreenFitTest : public WindowTest {
     Q_OBJECT
+
+private:
+    void prepare() override { misfits.clear(); }
 
 private slots:
     void initTestCase()
@@ -38,13 +41,6 @@ private slots:
         qInfo() << "screen" << QGuiApplication::primaryScreen()->availableGeometry() << "ratio"
                 << QGuiApplication::primaryScreen()->devicePixelRatio();
     }
-    void init()
-    {
-        misfits.clear();
-        form = ShownWindow();
-        QVERIFY(form);
-    }
-    void cleanup() { form.reset(); }
 
     void mainWindowAndHelp()
     {
@@ -162,7 +158,6 @@ private:
                            .arg(area.height());
     }
 
-    std::unique_ptr<TForm1> form;
     QStringList misfits;
     QAction* print = nullptr;
     QAction* setup = nullptr;

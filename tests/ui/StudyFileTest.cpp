@@ -1,9 +1,11 @@
 // A study saved from the window's "Fichier" menu through the one save flow, and opened again
 // from it: the file holds the page's address query; what it names is shown, what it names
 // badly is told.
+#include "support/ChartMenu.h"
 #include "support/ModalScript.h"
 #include "support/ScriptedDialogs.h"
 #include "support/ShownWindow.h"
+#include "support/WindowTest.h"
 #include "support/TypeFileName.h"
 #include "ui/chart/SpectrumChart.h"
 #include "ui/chart/SpectrumChartView.h"
@@ -26,25 +28,17 @@
 using namespace norvex;
 using namespace Qt::StringLiterals;
 
-class StudyFileTest : public QObject {
+class StudyFileTest : public WindowTest {
     Q_OBJECT
 
 private slots:
     void initTestCase() { SpeakFrench(*qApp); }
-    void init()
-    {
-        form = ShownWindow();
-        QVERIFY(form);
-    }
-    void cleanup() { form.reset(); }
 
     // The choices, then each pinned curve's, in the page's words and order.
     void savedAsTheAddressQuery()
     {
         form->RadioGroup1->setItemIndex(3);
-        for (QAction* entry : form->Chart1->contextMenu()->actions())
-            if (entry->text() == u"Épingler la courbe"_s)
-                entry->trigger();
+        ChartMenuEntry(*form->Chart1, u"Épingler la courbe"_s)->trigger();
         form->RadioGroup1->setItemIndex(0);
         form->ComboBox3->setCurrentIndex(0);
         form->ComboBox4->setCurrentIndex(0);
@@ -60,6 +54,24 @@ private slots:
         // Saved again over it: asked first, as every save.
         form->Enregistreretude1->trigger();
         QCOMPARE(asked.calls.last(), u"ConfirmOverwrite "_s + file);
+    }
+
+    // Each pinned curve with the choices it was pinned at, in pinning order, the live one's apart.
+    void eachPinSavedWithItsOwnChoices()
+    {
+        form->RadioGroup1->setItemIndex(3);
+        ChartMenuEntry(*form->Chart1, u"Épingler la courbe"_s)->trigger();
+        form->RadioGroup1->setItemIndex(0);
+        form->RadioGroup2->setItemIndex(2);
+        form->RadioGroup3->setItemIndex(0);
+        ChartMenuEntry(*form->Chart1, u"Épingler la courbe"_s)->trigger();
+        form->RadioGroup1->setItemIndex(1);
+        const QString file = folder.filePath(u"deux.norvex"_s);
+        form->SetStudyDialogs(std::make_unique<ScriptedDialogs>(file));
+        form->Enregistreretude1->trigger();
+        QCOMPARE(ReadBytes(file),
+                 QByteArray("?zone=IIA&groupe=2&site=S1&systeme=1&q=1.20&remplissage=Dense&pas=0.01"
+                            "&epingle=III,1B,S3,1,1.20&epingle=I,2,S1,1,1.20"));
     }
 
     // Opened from the menu's dialog: the choices and the pins shown, the bad parameters told
@@ -95,9 +107,9 @@ private slots:
         QCOMPARE(form->ComboBox3->currentText(), u"Dense"_s);
         QCOMPARE(form->ComboBox4->currentText(), u"0.1"_s);
         QCOMPARE(form->Memo1->toPlainText().split(u'\n', Qt::SkipEmptyParts).size(), 51);
-        const QList<QCPGraph*>& pins = form->Chart1->spectrumChart()->pinnedCurves();
-        QCOMPARE(pins.size(), 1);
-        QCOMPARE(pins.first()->name(), u"I · 1A · S1 · R 5 · Q 1.00"_s);
+        const std::vector<PinnedCurve>& pins = form->Chart1->spectrumChart()->pinnedCurves();
+        QCOMPARE(pins.size(), 1U);
+        QCOMPARE(pins.front().graph->name(), u"I · 1A · S1 · R 5 · Q 1.00"_s);
         QCOMPARE(form->Note().titleBlock[0], u"Tour A"_s);
         // Saved again, the study is the one opened, without what was set aside.
         form->SetStudyDialogs(std::make_unique<ScriptedDialogs>(folder.filePath(u"encore.norvex"_s)));
@@ -198,7 +210,6 @@ private slots:
 
 private:
     QTemporaryDir folder;
-    std::unique_ptr<TForm1> form;
 };
 
 QTEST_MAIN(StudyFileTest)

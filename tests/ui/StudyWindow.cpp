@@ -6,6 +6,7 @@
 // Either way it then prints what the window shows: the text page, the curves as "Copier les
 // courbes pour un tableur" copies them, the note's title block, the notices told, the static
 // method's results and the query of "Copier le lien", each after a line "== <what>".
+#include "support/ChartMenu.h"
 #include "support/ModalScript.h"
 #include "support/ScriptedDialogs.h"
 #include "ui/Norvex.h"
@@ -20,7 +21,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -34,14 +34,6 @@ namespace {
 void Print(const char* what, const QString& text)
 {
     std::printf("== %s\n%s\n", what, text.toUtf8().constData());
-}
-
-QAction* MenuEntry(TForm1& form, const QString& caption)
-{
-    for (QAction* action : form.Chart1->contextMenu()->actions())
-        if (action->text() == caption)
-            return action;
-    qFatal("no entry %s", qPrintable(caption));
 }
 
 // Typed and pasted as the user does: the level table pasted, the case chosen by its list's keys.
@@ -71,7 +63,7 @@ void ChooseSaveAndPin(TForm1& form, const QString& fileName)
 {
     form.RadioGroup1->setItemIndex(3);
     form.ComboBox2->setCurrentIndex(8);
-    MenuEntry(form, QStringLiteral("Épingler la courbe"))->trigger();
+    ChartMenuAction(*form.Chart1, QStringLiteral("Épingler la courbe"))->trigger();
     form.RadioGroup2->setItemIndex(2);
     form.RadioGroup3->setItemIndex(3);
     form.ComboBox1->setCurrentIndex(7);

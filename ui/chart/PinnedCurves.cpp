@@ -2,6 +2,7 @@
 
 #include "ui/chart/ChartFont.h"
 #include "ui/chart/EdgeInclusiveGraph.h"
+#include "ui/widgets/Utf8Text.h"
 
 #include <array>
 
@@ -50,11 +51,11 @@ PinnedCurves::PinnedCurves(QCustomPlot& plot) : plot_(plot)
     corner->setMargins(QMargins(LegendInsetPixels, LegendInsetPixels, LegendInsetPixels, LegendInsetPixels));
 }
 
-bool PinnedCurves::pin(const QCPGraph& curve, const QString& label)
+bool PinnedCurves::pin(const QCPGraph& curve, const StudyPin& choices, const LabelledSpectrum& spectrum)
 {
-    if (curves_.size() >= MaxCount)
+    if (pins_.size() >= MaxCount)
         return false;
-    const PinStyle& style = Styles[static_cast<std::size_t>(curves_.size())];
+    const PinStyle& style = Styles[pins_.size()];
     auto* pinned = new EdgeInclusiveGraph(curve.keyAxis(), curve.valueAxis());
     pinned->setLayer(QLatin1String(PinLayer));
     // A copy: the live curve's points are replaced at every change of the selections.
@@ -63,19 +64,19 @@ bool PinnedCurves::pin(const QCPGraph& curve, const QString& label)
     pen.setDashPattern(style.dashes);
     pinned->setPen(pen);
     pinned->setAntialiased(false);
-    pinned->setName(label);
+    pinned->setName(FromUtf8(spectrum.label));
     pinned->setSelectable(QCP::stNone);
     pinned->addToLegend();
-    curves_.append(pinned);
+    pins_.push_back({choices, spectrum, pinned});
     plot_.legend->setVisible(true);
     return true;
 }
 
 void PinnedCurves::removeAll()
 {
-    for (QCPGraph* pinned : std::as_const(curves_))
-        plot_.removePlottable(pinned);
-    curves_.clear();
+    for (const PinnedCurve& pinned : pins_)
+        plot_.removePlottable(pinned.graph);
+    pins_.clear();
     plot_.legend->setVisible(false);
 }
 

@@ -1,12 +1,22 @@
 #pragma once
 
-#include <QList>
-#include <QString>
+#include "engine/LabelledSpectrum.h"
+#include "engine/StudyQuery.h"
+
+#include <vector>
 
 class QCPGraph;
 class QCustomPlot;
 
 namespace norvex {
+
+// A curve kept for comparison: the choices it was pinned at, its spectrum and label, and
+// its graph on the chart.
+struct PinnedCurve {
+    StudyPin choices;
+    LabelledSpectrum spectrum;
+    QCPGraph* graph;
+};
 
 // Copies of earlier curves kept on a chart for comparison, each in its own colour and
 // dash, drawn under the chart's other graphs and named in a legend at the top right
@@ -18,15 +28,17 @@ public:
     // Takes over the plot's legend, which then names the pinned curves only.
     explicit PinnedCurves(QCustomPlot& plot);
 
-    // A copy of `curve`'s points named `label`; refused (false) when MaxCount are kept.
-    bool pin(const QCPGraph& curve, const QString& label);
+    // A copy of `curve`'s points, named by the spectrum's label; refused (false) when
+    // MaxCount are kept.
+    bool pin(const QCPGraph& curve, const StudyPin& choices, const LabelledSpectrum& spectrum);
     void removeAll();
 
-    const QList<QCPGraph*>& curves() const { return curves_; }
+    // In pinning order.
+    const std::vector<PinnedCurve>& pins() const { return pins_; }
 
 private:
     QCustomPlot& plot_;
-    QList<QCPGraph*> curves_;
+    std::vector<PinnedCurve> pins_;
 };
 
 } // namespace norvex

@@ -40,7 +40,7 @@ ReportDressing::~ReportDressing()
 // First, above the pinned curves it is compared with.
 void ReportDressing::nameLiveCurve()
 {
-    if (chart_.pinnedCurves().isEmpty() || chart_.curve()->name().isEmpty())
+    if (chart_.pinnedCurves().empty() || chart_.curve()->name().isEmpty())
         return;
     QCPLegend* legend = chart_.legend;
     legend->insertRow(0);

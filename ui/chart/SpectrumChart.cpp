@@ -221,9 +221,9 @@ void SpectrumChart::undoZoom()
     replot(rpQueuedReplot);
 }
 
-bool SpectrumChart::pinCurve(const QString& label)
+bool SpectrumChart::pinCurve(const StudyPin& choices, const LabelledSpectrum& spectrum)
 {
-    if (!pins_.pin(*curve_, label))
+    if (!pins_.pin(*curve_, choices, spectrum))
         return false;
     replot(rpQueuedReplot);
     emit pinnedCurvesChanged();
@@ -310,8 +310,8 @@ bool SpectrumChart::fitLeftAxis()
         return false;
     // What a marker move needs to tell whether it moves the axis: the curves' values alone.
     QList<const QCPGraph*> curves{curve_};
-    for (const QCPGraph* pinned : pins_.curves())
-        curves.append(pinned);
+    for (const PinnedCurve& pinned : pins_.pins())
+        curves.append(pinned.graph);
     curvesFound_ = false;
     for (const QCPGraph* graph : std::as_const(curves))
         curvesFound_ = Expand(curvesValues_, curvesFound_, *graph);
@@ -327,8 +327,8 @@ bool SpectrumChart::fitLeftAxis()
 std::optional<QCPRange> SpectrumChart::fittedOrdinates(std::optional<QCPRange> periods) const
 {
     QList<const QCPGraph*> graphs{curve_, marker_};
-    for (const QCPGraph* pinned : pins_.curves())
-        graphs.append(pinned);
+    for (const PinnedCurve& pinned : pins_.pins())
+        graphs.append(pinned.graph);
     bool found = false;
     QCPRange values;
     for (const QCPGraph* graph : std::as_const(graphs))

@@ -60,11 +60,12 @@ public:
     // series, as a report draws it, then puts the axes and the zoom back as they were.
     void atFullRange(const std::function<void()>& draw);
 
-    // Keeps a copy of the curve as it is now, named `label` in the legend; refused (false)
-    // once PinnedCurves::MaxCount are kept.
-    bool pinCurve(const QString& label);
+    // Keeps a copy of the curve as it is now, the curve of `spectrum` pinned at `choices`,
+    // named by its label in the legend; refused (false) once PinnedCurves::MaxCount are kept.
+    bool pinCurve(const StudyPin& choices, const LabelledSpectrum& spectrum);
     void removePinnedCurves();
-    const QList<QCPGraph*>& pinnedCurves() const { return pins_.curves(); }
+    // What every reader of the pins (legend, note, study, copy) takes them from.
+    const std::vector<PinnedCurve>& pinnedCurves() const { return pins_.pins(); }
 
     // Names the curve and the marker series, which can then be found by name among the
     // chart's children.

@@ -32,15 +32,15 @@ void DrawRow(QPainter& painter, qreal left, qreal baseline, const std::vector<st
 
 } // namespace
 
-qreal DrawCurveList(QPainter& painter, qreal left, qreal baseline, const NoteCurveTable& table, const QFont& font,
-                    qreal rowSpacing)
+qreal DrawCurveList(QPainter& painter, qreal left, qreal baseline, const std::vector<std::vector<std::string>>& rows,
+                    const QFont& font, qreal rowSpacing)
 {
     QFont bold = font;
     bold.setBold(true);
-    DrawRow(painter, left, baseline, table.columns, bold);
-    for (const std::vector<std::string>& row : table.rows) {
+    DrawRow(painter, left, baseline, rows.front(), bold);
+    for (std::size_t row = 1; row < rows.size(); ++row) {
         baseline += rowSpacing;
-        DrawRow(painter, left, baseline, row, font);
+        DrawRow(painter, left, baseline, rows[row], font);
     }
     return baseline;
 }

@@ -2,9 +2,7 @@
 
 #include "ui/widgets/Utf8Text.h"
 
-#include "engine/NoteText.h"
-#include "engine/StaticNoteText.h"
-#include "engine/StaticTable.h"
+#include "engine/NoteDocument.h"
 #include "ui/chart/ChartPicture.h"
 #include "ui/note/CurveListDrawing.h"
 #include "ui/note/TitleBlockDrawing.h"
@@ -129,93 +127,89 @@ private:
     qreal y = TopMargin;
 };
 
-void WriteHeader(PageWriter& page, std::string_view title = NoteTitle, std::string_view subtitle = NoteSubtitle)
+using Rows = std::vector<std::vector<std::string>>;
+
+void WriteHeader(PageWriter& page, const NoteBlock& header)
 {
     page.advance(40);
-    page.text(Margin, FromUtf8(title), HeadingFont(17));
-    page.rightText(FromUtf8(NoteProgramLine), HeadingFont(10, false));
+    page.text(Margin, FromUtf8(header.texts[0]), HeadingFont(17));
+    page.rightText(FromUtf8(header.texts[1]), HeadingFont(10, false));
     page.advance(50);
-    page.text(Margin, FromUtf8(subtitle), BodyFont(10));
+    page.text(Margin, FromUtf8(header.texts[2]), BodyFont(10));
     page.advance(28);
     page.rule(4);
 }
 
 // Under the header, what the note is filed under: the date there is the one typed.
-void WriteTitleBlock(PageWriter& page, const TitleBlock& block)
+void WriteTitleBlock(PageWriter& page, const Rows& fields)
 {
     page.advance(TitleBlockFirstBaseline);
     const qreal last =
-        DrawTitleBlock(page.painter, QRectF(Margin, page.baseline(), ContentWidth, 0), block, BodyFont(), TitleBlockRowSpacing);
+        DrawTitleBlock(page.painter, QRectF(Margin, page.baseline(), ContentWidth, 0), fields, BodyFont(), TitleBlockRowSpacing);
     page.advance(last - page.baseline() + 22);
     page.rule(2);
 }
 
 // Labels in one column, what was chosen in the next.
-void WriteLabelledLines(PageWriter& page, const std::vector<LabelledText>& lines)
+void WriteLabelledLines(PageWriter& page, const Rows& lines)
 {
     const QFont font = BodyFont();
     qreal labelWidth = 0;
-    for (const LabelledText& line : lines)
-        labelWidth = std::max(labelWidth, page.width(FromUtf8(line.label) + QStringLiteral(" :"), font));
-    for (const LabelledText& line : lines) {
-        page.text(Margin + 40, FromUtf8(line.label) + QStringLiteral(" :"), font);
-        page.text(Margin + 80 + labelWidth, FromUtf8(line.text), font);
+    for (const std::vector<std::string>& line : lines)
+        labelWidth = std::max(labelWidth, page.width(FromUtf8(line[0]) + QStringLiteral(" :"), font));
+    for (const std::vector<std::string>& line : lines) {
+        page.text(Margin + 40, FromUtf8(line[0]) + QStringLiteral(" :"), font);
+        page.text(Margin + 80 + labelWidth, FromUtf8(line[1]), font);
         page.advance(LineSpacing);
     }
 }
 
-void WriteSelection(PageWriter& page, const CalculationNote& note)
-{
-    page.heading(FromUtf8(NoteSelectionHeading));
-    WriteLabelledLines(page, SelectionLines(note.selection, note.parameters));
-}
-
 // The values in two columns of symbol, "=" and value, each with what it is.
-void WriteValues(PageWriter& page, const SpectrumParameters& p)
+void WriteValues(PageWriter& page, const Rows& values)
 {
-    page.heading(FromUtf8(NoteValuesHeading));
-    const std::vector<NoteValue> values = DerivedValues(p);
     const QFont font = BodyFont();
     const QFont quiet = BodyFont(9);
-    for (const NoteValue& value : values) {
-        page.text(Margin + 40, FromUtf8(value.symbol), font);
+    for (const std::vector<std::string>& value : values) {
+        page.text(Margin + 40, FromUtf8(value[0]), font);
         page.text(Margin + 130, QStringLiteral("="), font);
-        page.text(Margin + 180, FromUtf8(value.value), font);
+        page.text(Margin + 180, FromUtf8(value[1]), font);
         page.painter.setPen(QuietColour);
-        page.text(Margin + 400, FromUtf8(value.meaning), quiet);
+        page.text(Margin + 400, FromUtf8(value[2]), quiet);
         page.painter.setPen(Qt::black);
         page.advance(LineSpacing);
     }
 }
 
-void WriteRanges(PageWriter& page, const SpectrumParameters& p)
+void WriteRanges(PageWriter& page, const Rows& ranges)
 {
-    page.heading(FromUtf8(NoteRangesHeading));
     const QFont font = BodyFont();
-    for (const NoteRange& range : FormulaRanges(p)) {
-        page.text(Margin + 40, FromUtf8(range.periods), font);
-        page.formula(Margin + 400, FromUtf8(range.formula), font);
+    for (const std::vector<std::string>& range : ranges) {
+        page.text(Margin + 40, FromUtf8(range[0]), font);
+        page.formula(Margin + 400, FromUtf8(range[1]), font);
         page.advance(46);
     }
 }
 
 // Each curve of the chart with its values, when some are pinned.
-void WriteCurves(PageWriter& page, const NoteCurveTable& curves)
+void WriteCurves(PageWriter& page, const std::string& caption, const Rows& curves)
 {
-    if (curves.rows.empty())
+    if (curves.empty())
         return;
     page.advance(CurveListSpacing + 14);
     page.painter.setPen(QuietColour);
-    page.text(Margin, FromUtf8(NoteCurvesCaption), BodyFont(9));
+    page.text(Margin, FromUtf8(caption), BodyFont(9));
     page.painter.setPen(Qt::black);
     page.advance(CurveListSpacing);
     const qreal last = DrawCurveList(page.painter, Margin + 40, page.baseline(), curves, BodyFont(9), CurveListSpacing);
     page.advance(last - page.baseline());
 }
 
-void WriteChart(PageWriter& page, const CalculationNote& note, SpectrumChart& chart)
+// The chart at full range, whatever the zoom on screen, with its caption, the readout and the
+// curves' table under it.
+void WriteChart(PageWriter& page, const NoteBlock& block, SpectrumChart& chart)
 {
     QPainter& painter = page.painter;
+    page.advance(20);
     page.advance(-10);
     const qreal top = page.baseline();
     painter.save();
@@ -229,26 +223,25 @@ void WriteChart(PageWriter& page, const CalculationNote& note, SpectrumChart& ch
     painter.setPen(Qt::black);
     page.advance(ChartHeight + 45);
     page.painter.setPen(QuietColour);
-    page.text(Margin, FromUtf8(NoteChartCaption), BodyFont(9));
+    page.text(Margin, FromUtf8(block.texts[0]), BodyFont(9));
     page.painter.setPen(Qt::black);
-    const std::string readout = ReadoutLine(note.readoutPeriod, note.parameters);
-    if (!readout.empty())
-        page.rightText(FromUtf8(NoteReadoutCaption) + FromUtf8(readout), BodyFont(10));
-    WriteCurves(page, NoteCurves(note.curves, note.readoutPeriod));
+    if (!block.texts[1].empty())
+        page.rightText(FromUtf8(block.texts[1]), BodyFont(10));
+    WriteCurves(page, block.texts[2], block.rows);
+    page.advance(25);
 }
 
 // The lines as the saved table writes them, down one column after another. Each row of
 // columns is one text in fixed pitch, so that a text extraction keeps every line whole.
-void WriteTable(PageWriter& page, const SpectrumParameters& p)
+void WriteTable(PageWriter& page, const NoteBlock& block)
 {
-    page.heading(FromUtf8(NoteTableHeading));
     QStringList lines;
-    for (const std::string& line : NoteTableLines(p))
-        lines << FromUtf8(line);
+    for (const std::vector<std::string>& line : block.rows)
+        lines << FromUtf8(line[0]);
     const QFont font = TableLineFont();
     const qsizetype perColumn = (lines.size() + TableColumns - 1) / TableColumns;
     const QString gap(TableColumnGap, QLatin1Char(' '));
-    const QString caption = FromUtf8(NoteTableColumnCaption).leftJustified(lines.value(0).size());
+    const QString caption = FromUtf8(block.texts[0]).leftJustified(lines.value(0).size());
     QStringList captions;
     for (int column = 0; column < TableColumns; ++column)
         captions << caption;
@@ -265,62 +258,52 @@ void WriteTable(PageWriter& page, const SpectrumParameters& p)
         page.text(Margin + 40, columns.join(gap), font);
         page.advance(TableLineSpacing);
     }
-    page.advance(-TableLineSpacing);
-    page.advance(TableLineSpacing + 20);
+    page.advance(20);
+}
+
+void WriteFootnote(PageWriter& page, const NoteBlock& block)
+{
     page.painter.setPen(QuietColour);
-    page.text(Margin, FromUtf8(NoteTableFootnote("Fichier › Enregistrer")), BodyFont(9));
-    page.advance(38);
-    page.text(Margin, FromUtf8(NoteRoundingLine), BodyFont(9));
+    page.text(Margin, FromUtf8(block.texts[0]), BodyFont(9));
     page.painter.setPen(Qt::black);
 }
 
-void WriteStaticInputs(PageWriter& page, const CalculationNote& note)
+// A line of a check, the factor of the modal responses in bold.
+void WriteCheck(PageWriter& page, const NoteBlock& block)
 {
-    page.heading(FromUtf8(StaticNoteInputsHeading));
-    WriteLabelledLines(page, StaticInputLines(*note.staticMethod, note.curves.front().label, note.parameters));
+    QFont font = BodyFont();
+    font.setBold(block.kind == NoteBlockKind::Factor);
+    page.text(Margin + 40, FromUtf8(block.texts[0]), font);
+    page.advance(LineSpacing);
 }
 
-// A direction's formulas, then its checks against the model with the factor in bold.
-void WriteStaticDirection(PageWriter& page, const CalculationNote& note, bool directionY)
+// Cells padded to their column's widest, the first to the left, the others to the right.
+QStringList PaddedRows(const Rows& rows)
 {
-    page.heading(QStringLiteral("%1. ").arg(directionY ? 3 : 2) + FromUtf8(StaticNoteDirectionHeading) +
-                 (directionY ? QStringLiteral("Y") : QStringLiteral("X")));
-    const QFont font = BodyFont();
-    for (const std::string& line : StaticFormulaLines(*note.staticMethod, note.parameters, directionY)) {
-        page.formula(Margin + 40, FromUtf8(line), font);
-        page.advance(44);
+    QList<qsizetype> widths(qsizetype(rows.front().size()), 0);
+    for (const std::vector<std::string>& row : rows) {
+        for (std::size_t c = 0; c < row.size(); ++c)
+            widths[qsizetype(c)] = std::max(widths[qsizetype(c)], FromUtf8(row[c]).size());
     }
-    const std::vector<std::string> checks = StaticCheckLines(*note.staticMethod, directionY);
-    page.advance(checks.empty() ? 0 : 12);
-    for (std::size_t i = 0; i < checks.size(); ++i) {
-        // The factor of the modal responses, the number typed into the analysis program, is the last.
-        const bool factor = i + 1 == checks.size() && (directionY ? note.staticMethod->y : note.staticMethod->x).shearCheck;
-        QFont checkFont = font;
-        checkFont.setBold(factor);
-        page.text(Margin + 40, FromUtf8(checks[i]), checkFont);
-        page.advance(LineSpacing);
+    QStringList lines;
+    for (const std::vector<std::string>& row : rows) {
+        QStringList cells;
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            const QString cell = FromUtf8(row[c]);
+            cells << (c == 0 ? cell.leftJustified(widths[qsizetype(c)]) : cell.rightJustified(widths[qsizetype(c)]));
+        }
+        lines << cells.join(QStringLiteral("  "));
     }
+    return lines;
 }
 
 // The levels from the top down, as the table tool writes them, in fixed pitch; as many as the page
-// holds, the others named.
-void WriteStaticLevels(PageWriter& page, const CalculationNote& note)
+// holds, the others counted.
+void WriteLevels(PageWriter& page, const NoteBlock& block)
 {
-    const std::string table = StaticTableText(*note.staticMethod);
-    const std::size_t blank = table.find("\n\n");
-    if (blank == std::string::npos)
-        return;
-    page.heading(QStringLiteral("4. ") + FromUtf8(StaticNoteLevelsHeading));
-    page.formula(Margin + 40, FromUtf8(StaticNoteLevelsFormula), BodyFont());
+    page.formula(Margin + 40, FromUtf8(block.texts[0]), BodyFont());
     page.advance(46);
-    QList<QStringList> rows;
-    for (const QString& line : FromUtf8(std::string_view(table).substr(blank + 2)).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-        rows.append(line.split(QLatin1Char('\t')));
-    QList<qsizetype> widths(rows.front().size(), 0);
-    for (const QStringList& row : rows) {
-        for (qsizetype c = 0; c < row.size(); ++c)
-            widths[c] = std::max(widths[c], row[c].size());
-    }
+    const QStringList rows = PaddedRows(block.rows);
     const QFont font = TableLineFont();
     QFont bold = font;
     bold.setBold(true);
@@ -329,17 +312,11 @@ void WriteStaticLevels(PageWriter& page, const CalculationNote& note)
     for (qsizetype r = 0; r < rows.size(); ++r) {
         if (r == fitting && r + 1 < rows.size()) {
             page.painter.setPen(QuietColour);
-            page.text(Margin + 40,
-                      QStringLiteral("… et %1 niveaux plus bas : le tableau entier par « Copier pour un tableur ».")
-                          .arg(rows.size() - r),
-                      BodyFont(9));
+            page.text(Margin + 40, FromUtf8(block.texts[1]).arg(rows.size() - r), BodyFont(9));
             page.painter.setPen(Qt::black);
             break;
         }
-        QStringList cells;
-        for (qsizetype c = 0; c < rows[r].size(); ++c)
-            cells << (c == 0 ? rows[r][c].leftJustified(widths[c]) : rows[r][c].rightJustified(widths[c]));
-        page.text(Margin + 40, cells.join(QStringLiteral("  ")), r == 0 ? bold : font);
+        page.text(Margin + 40, rows[r], r == 0 ? bold : font);
         if (r == 0) {
             page.advance(10);
             page.rule(2);
@@ -349,57 +326,56 @@ void WriteStaticLevels(PageWriter& page, const CalculationNote& note)
     }
 }
 
-void PaintStaticPage(PageWriter& page, const CalculationNote& note)
-{
-    WriteHeader(page, StaticNoteHeading, StaticNoteSubtitle);
-    WriteStaticInputs(page, note);
-    WriteStaticDirection(page, note, false);
-    WriteStaticDirection(page, note, true);
-    WriteStaticLevels(page, note);
-}
-
-// The result tables of the checks, in fixed pitch as the table tool lines them up (a row a
-// text, so that a text extraction keeps it whole), on as many pages as they need, each page
-// under its header and the title block; a table cut by a page goes on under its title again.
-class ChecksPages {
+// Lays the document out page after page. A result table goes on over as many pages as it needs
+// (a row a text, so that a text extraction keeps it whole), each new page opening as its page did
+// (the header and the title block), the table under its title again.
+class NoteLayout {
 public:
-    ChecksPages(QPainter& painter, QPagedPaintDevice& pages, const CalculationNote& note)
-        : painter_(painter), pages_(pages), note_(note), page_(std::make_unique<PageWriter>(painter))
-    {
-        Start();
-    }
+    NoteLayout(QPainter& painter, QPagedPaintDevice* pages, SpectrumChart& chart)
+        : painter_(painter), pages_(pages), chart_(chart), page_(std::make_unique<PageWriter>(painter))
+    { }
 
-    void Write(const TextBlock& block)
+    // False once the device holds no more pages.
+    bool Write(const NoteBlock& block)
     {
-        QList<QStringList> rows;
-        QList<qsizetype> widths(qsizetype(block.rows.front().size()), 0);
-        for (const std::vector<std::string>& row : block.rows) {
-            QStringList cells;
-            for (const std::string& cell : row)
-                cells << FromUtf8(cell);
-            for (qsizetype c = 0; c < cells.size(); ++c)
-                widths[c] = std::max(widths[c], cells[c].size());
-            rows << cells;
+        switch (block.kind) {
+        case NoteBlockKind::Header:
+            opening_.push_back(&block);
+            WriteHeader(*page_, block);
+            break;
+        case NoteBlockKind::TitleBlock:
+            opening_.push_back(&block);
+            WriteTitleBlock(*page_, block.rows);
+            break;
+        case NoteBlockKind::Heading: page_->heading(FromUtf8(block.texts[0])); break;
+        case NoteBlockKind::Labelled: WriteLabelledLines(*page_, block.rows); break;
+        case NoteBlockKind::Values: WriteValues(*page_, block.rows); break;
+        case NoteBlockKind::Ranges: WriteRanges(*page_, block.rows); break;
+        case NoteBlockKind::Chart: WriteChart(*page_, block, chart_); break;
+        case NoteBlockKind::Table: WriteTable(*page_, block); break;
+        case NoteBlockKind::Footnote:
+            page_->advance(previous_ == NoteBlockKind::Footnote ? 38 : 0);
+            WriteFootnote(*page_, block);
+            break;
+        case NoteBlockKind::Formula:
+            page_->formula(Margin + 40, FromUtf8(block.texts[0]), BodyFont());
+            page_->advance(44);
+            break;
+        case NoteBlockKind::Check:
+        case NoteBlockKind::Factor:
+            page_->advance(previous_ == NoteBlockKind::Formula ? 12 : 0);
+            WriteCheck(*page_, block);
+            break;
+        case NoteBlockKind::Levels: WriteLevels(*page_, block); break;
+        case NoteBlockKind::ResultTable: WriteResultTable(block); break;
+        case NoteBlockKind::PageBreak:
+            if (!Turn())
+                return false;
+            opening_.clear();
+            break;
         }
-        QStringList lines;
-        for (const QStringList& cells : rows) {
-            QStringList padded;
-            for (qsizetype c = 0; c < cells.size(); ++c)
-                padded << (c == 0 ? cells[c].leftJustified(widths[c]) : cells[c].rightJustified(widths[c]));
-            lines << padded.join(QStringLiteral("  ")).trimmed();
-        }
-        if (!Holds(BlockTitleHeight + HeaderRowHeight + RowHeight))
-            Turn();
-        WriteTitleAndHeader(FromUtf8(block.title), lines.front());
-        for (qsizetype r = 1; r < lines.size(); ++r) {
-            if (!Holds(RowHeight)) {
-                Turn();
-                WriteTitleAndHeader(FromUtf8(block.title) + QStringLiteral(" (suite)"), lines.front());
-            }
-            page_->text(Margin + 40, lines[r], TableLineFont());
-            page_->advance(RowHeight);
-        }
-        page_->advance(BlockGap);
+        previous_ = block.kind;
+        return true;
     }
 
 private:
@@ -409,17 +385,41 @@ private:
     static constexpr qreal BlockGap = 20;
     static constexpr qreal Bottom = PageHeight - TopMargin - 60;
 
-    void Start()
+    bool Turn()
     {
-        WriteHeader(*page_, ModelChecksNoteHeading, ModelChecksNoteSubtitle(note_.parameters.R));
-        WriteTitleBlock(*page_, note_.titleBlock);
+        if (!pages_ || !pages_->newPage())
+            return false;
+        page_ = std::make_unique<PageWriter>(painter_);
+        return true;
+    }
+    // On a new page opened as the current one was.
+    void TurnAgain()
+    {
+        Turn();
+        const std::vector<const NoteBlock*> opening = std::move(opening_);
+        opening_.clear();
+        for (const NoteBlock* block : opening)
+            Write(*block);
     }
     bool Holds(qreal height) const { return page_->baseline() + height <= Bottom; }
-    void Turn()
+
+    void WriteResultTable(const NoteBlock& block)
     {
-        pages_.newPage();
-        page_ = std::make_unique<PageWriter>(painter_);
-        Start();
+        QStringList lines = PaddedRows(block.rows);
+        for (QString& line : lines)
+            line = line.trimmed();
+        if (!Holds(BlockTitleHeight + HeaderRowHeight + RowHeight))
+            TurnAgain();
+        WriteTitleAndHeader(FromUtf8(block.texts[0]), lines.front());
+        for (qsizetype r = 1; r < lines.size(); ++r) {
+            if (!Holds(RowHeight)) {
+                TurnAgain();
+                WriteTitleAndHeader(FromUtf8(block.texts[1]), lines.front());
+            }
+            page_->text(Margin + 40, lines[r], TableLineFont());
+            page_->advance(RowHeight);
+        }
+        page_->advance(BlockGap);
     }
     void WriteTitleAndHeader(const QString& title, const QString& header)
     {
@@ -433,10 +433,21 @@ private:
     }
 
     QPainter& painter_;
-    QPagedPaintDevice& pages_;
-    const CalculationNote& note_;
+    QPagedPaintDevice* pages_;
+    SpectrumChart& chart_;
     std::unique_ptr<PageWriter> page_;
+    std::vector<const NoteBlock*> opening_;
+    NoteBlockKind previous_ = NoteBlockKind::PageBreak;
 };
+
+NoteDocument DocumentOf(const CalculationNote& note)
+{
+    NoteSource source{note.selection, note.parameters,         note.readoutPeriod, {},
+                      note.curves,    "Fichier › Enregistrer", note.staticMethod,  note.modelChecks};
+    for (std::size_t field = 0; field < source.titleBlock.size(); ++field)
+        source.titleBlock[field] = note.titleBlock[field].toStdString();
+    return WriteNoteDocument(source);
+}
 
 } // namespace
 
@@ -446,25 +457,10 @@ void PaintNote(QPaintDevice& device, const CalculationNote& note, SpectrumChart&
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setViewport(0, 0, device.width(), device.height());
     painter.setWindow(0, 0, PageWidth, PageHeight);
-    PageWriter page(painter);
-    WriteHeader(page);
-    WriteTitleBlock(page, note.titleBlock);
-    WriteSelection(page, note);
-    WriteValues(page, note.parameters);
-    WriteRanges(page, note.parameters);
-    page.advance(20);
-    WriteChart(page, note, chart);
-    page.advance(25);
-    WriteTable(page, note.parameters);
-    auto* pages = dynamic_cast<QPagedPaintDevice*>(&device);
-    if (note.staticMethod && pages && pages->newPage()) {
-        PageWriter second(painter);
-        PaintStaticPage(second, note);
-    }
-    if (!note.modelChecks.empty() && pages && pages->newPage()) {
-        ChecksPages checks(painter, *pages, note);
-        for (const TextBlock& block : note.modelChecks)
-            checks.Write(block);
+    NoteLayout layout(painter, dynamic_cast<QPagedPaintDevice*>(&device), chart);
+    for (const NoteBlock& block : DocumentOf(note)) {
+        if (!layout.Write(block))
+            break;
     }
 }
 

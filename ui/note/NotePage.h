@@ -11,8 +11,9 @@ namespace norvex {
 
 class SpectrumChart;
 
-// The calculation note: one A4 portrait page in vectors (text as text, the chart as
-// paths). The chart is drawn at full range; the one on screen keeps its zoom.
+// The calculation note: A4 portrait pages in vectors (text as text, the chart as paths), laid
+// out from the engine's note document, as the page lays out the same document. The chart is
+// drawn at full range; the one on screen keeps its zoom.
 
 // Paints the note on `device`, an A4 portrait page whose origin is the paper's corner.
 void PaintNote(QPaintDevice& device, const CalculationNote& note, SpectrumChart& chart);

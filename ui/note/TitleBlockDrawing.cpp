@@ -21,7 +21,8 @@ const QColor RuleColour(128, 128, 128);
 
 } // namespace
 
-qreal DrawTitleBlock(QPainter& painter, const QRectF& area, const TitleBlock& block, const QFont& font, qreal rowSpacing)
+qreal DrawTitleBlock(QPainter& painter, const QRectF& area, const std::vector<std::vector<std::string>>& fields,
+                     const QFont& font, qreal rowSpacing)
 {
     const QFontMetricsF metrics(font, painter.device());
     const qreal leftWidth = area.width() * LeftColumnShare;
@@ -30,8 +31,8 @@ qreal DrawTitleBlock(QPainter& painter, const QRectF& area, const TitleBlock& bl
     qreal labelWidths[2] = {0, 0};
     for (const auto& row : Layout) {
         for (int column = 0; column < 2; ++column)
-            labelWidths[column] = std::max(
-                labelWidths[column], metrics.horizontalAdvance(FromUtf8(TitleBlockLabels[row[column]]) + QStringLiteral(" :")));
+            labelWidths[column] =
+                std::max(labelWidths[column], metrics.horizontalAdvance(FromUtf8(fields[row[column]][0]) + QStringLiteral(" :")));
     }
     painter.setFont(font);
     qreal baseline = area.top();
@@ -41,8 +42,9 @@ qreal DrawTitleBlock(QPainter& painter, const QRectF& area, const TitleBlock& bl
             const qreal textLeft = columns[column][0] + labelWidths[column] + LabelGap;
             const qreal textWidth = columns[column][1] - textLeft;
             painter.setPen(Qt::black);
-            painter.drawText(QPointF(columns[column][0], baseline), FromUtf8(TitleBlockLabels[field]) + QStringLiteral(" :"));
-            painter.drawText(QPointF(textLeft, baseline), FittedText(block[field], font, textWidth, painter.device()));
+            painter.drawText(QPointF(columns[column][0], baseline), FromUtf8(fields[field][0]) + QStringLiteral(" :"));
+            painter.drawText(QPointF(textLeft, baseline),
+                             FittedText(FromUtf8(fields[field][1]), font, textWidth, painter.device()));
             painter.setPen(QPen(RuleColour, 1.5));
             painter.drawLine(QPointF(textLeft, baseline + RuleDrop), QPointF(columns[column][1], baseline + RuleDrop));
         }

@@ -5,6 +5,7 @@
 #include "engine/HelpText.h"
 #include "engine/LabelledSpectrum.h"
 #include "engine/ModelChecksText.h"
+#include "engine/NoteDocument.h"
 #include "engine/NoteText.h"
 #include "engine/PageFile.h"
 #include "engine/PagePairs.h"
@@ -17,16 +18,16 @@
 #include "engine/SpreadsheetText.h"
 #include "engine/StaticInput.h"
 #include "engine/StaticMethod.h"
-#include "engine/StaticNoteText.h"
 #include "engine/StaticTable.h"
 #include "engine/Sweeps.h"
 #include "engine/Tables.h"
 #include "web/engine/PageBoundary.h"
 
-#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <utility>
 #include <string>
 #include <vector>
@@ -102,43 +103,6 @@ double InDirection(const norvex::PerDirection<double>& values, Direction directi
     case Direction::Y: return values[1];
     }
     return NAN;
-}
-
-// The pinned curves' selections the page wrote into the input, in pinning order: five bytes a
-// curve, its list positions from the zone to Q; none where one is out of the lists.
-std::optional<std::vector<norvex::Selection>> PinsOfInput()
-{
-    constexpr std::size_t PinBytes = 5;
-    if (input.size() % PinBytes != 0)
-        return std::nullopt;
-    std::vector<norvex::Selection> pins;
-    for (std::size_t at = 0; at < input.size(); at += PinBytes) {
-        std::array<int, PinBytes> position{};
-        for (std::size_t i = 0; i < PinBytes; ++i)
-            position[i] = static_cast<unsigned char>(input[at + i]);
-        const auto [zone, group, site, system, quality] = position;
-        if (!InLists(zone, group, site, system, quality))
-            return std::nullopt;
-        pins.push_back({zone, group, site, system, norvex::QualityItems[quality], {}});
-    }
-    return pins;
-}
-
-// The live curve of the selection by list positions, then the pinned ones of the input swept at
-// its step, as the chart names them; none where one is out of the lists.
-std::optional<std::vector<norvex::LabelledSpectrum>> ShownCurves(int zone, int group, int site, int system, int quality, int step)
-{
-    using namespace norvex;
-    std::optional<std::vector<Selection>> pins = PinsOfInput();
-    if (!InLists(zone, group, site, system, quality) || !InRange(step, StepItems) || !pins)
-        return std::nullopt;
-    std::vector<LabelledSpectrum> curves{
-        LabelledSpectrumOf({zone, group, site, system, QualityItems[quality], StepItems[step]}).value()};
-    for (Selection& pin : *pins) {
-        pin.stepText = StepItems[step];
-        curves.push_back(LabelledSpectrumOf(pin).value());
-    }
-    return curves;
 }
 
 } // namespace
@@ -290,63 +254,6 @@ NORVEX_EXPORT(note_date) void NoteDate(int year, int month, int day)
     output = norvex::NoteDateText(year, month, day);
 }
 
-// The calculation note's texts for the selection's words and the parameters of the last
-// recompute, one record a line: its kind, then its fields, each after a tab. A NaN period
-// for nothing read out yet; the pinned curves in the input, as PinsOfInput reads them.
-NORVEX_EXPORT(note_text) int NoteText(int zone, int group, int site, int system, int quality, int infill, double readoutPeriod)
-{
-    using namespace norvex;
-    // The step matters to no row of the curves' list.
-    const std::optional<std::vector<LabelledSpectrum>> shown = ShownCurves(zone, group, site, system, quality, InitialStep);
-    if (!shown || !InRange(infill, InfillItems))
-        return Refuse(OutOfLists);
-    output.clear();
-    const auto record = [](std::string_view kind, auto... fields) {
-        output += kind;
-        ((output += '\t', output += fields), ...);
-        output += '\n';
-    };
-    const auto recordCells = [](std::string_view kind, const std::vector<std::string>& cells) {
-        output += kind;
-        for (const std::string& cell : cells)
-            (output += '\t') += cell;
-        output += '\n';
-    };
-    const SpectrumParameters& p = Parameters;
-    const std::optional<double> period = std::isnan(readoutPeriod) ? std::nullopt : std::optional(readoutPeriod);
-    record("title", NoteTitle);
-    record("program", NoteProgramLine);
-    record("subtitle", NoteSubtitle);
-    for (std::string_view label : TitleBlockLabels)
-        record("field", label);
-    record("heading", NoteSelectionHeading);
-    for (const LabelledText& line : SelectionLines({zone, group, site, system, infill}, p))
-        record("selection", line.label, line.text);
-    record("heading", NoteValuesHeading);
-    for (const NoteValue& value : DerivedValues(p))
-        record("value", value.symbol, value.value, value.meaning);
-    record("heading", NoteRangesHeading);
-    for (const NoteRange& range : FormulaRanges(p))
-        record("range", range.periods, range.formula);
-    record("chart", NoteChartCaption);
-    const std::string readout = ReadoutLine(period, p);
-    if (!readout.empty())
-        record("readout", NoteReadoutCaption, readout);
-    const NoteCurveTable curves = NoteCurves(*shown, period);
-    if (!curves.rows.empty()) {
-        record("curves", NoteCurvesCaption);
-        recordCells("curvecolumns", curves.columns);
-        for (const std::vector<std::string>& row : curves.rows)
-            recordCells("curve", row);
-    }
-    record("heading", NoteTableHeading);
-    record("columns", NoteTableColumnCaption);
-    for (const std::string& line : NoteTableLines(p))
-        record("line", line);
-    record("footnote", NoteTableFootnote("Enregistrer"));
-    return Done;
-}
-
 // The page's pairs in the input as a French spreadsheet pastes them.
 NORVEX_EXPORT(spreadsheet_text) int SpreadsheetText()
 {
@@ -357,35 +264,31 @@ NORVEX_EXPORT(spreadsheet_text) int SpreadsheetText()
     return Done;
 }
 
-// The live curve of the selection and the pinned ones of the input side by side, at the step
-// given by its position in its list, as a French spreadsheet pastes them.
-NORVEX_EXPORT(curves_spreadsheet_text) int CurvesSpreadsheetText(int zone, int group, int site, int system, int quality, int step)
+// The texts of the input, each ended by '\x1F'; what follows the last is left out.
+std::vector<std::string_view> Fields(std::string_view rest)
 {
-    const std::optional<std::vector<norvex::LabelledSpectrum>> curves = ShownCurves(zone, group, site, system, quality, step);
-    if (!curves)
-        return Refuse(OutOfLists);
-    output = norvex::CurvesSpreadsheetText(*curves, curves->front().parameters.TableStep);
-    return Done;
+    std::vector<std::string_view> texts;
+    for (std::size_t end = rest.find('\x1F'); end != std::string_view::npos; end = rest.find('\x1F')) {
+        texts.push_back(rest.substr(0, end));
+        rest.remove_prefix(end + 1);
+    }
+    return texts;
 }
 
-// The equivalent static method for the selection, its inputs in the input as typed, each ended by
-// '\x1F' in this order: hN, the case, L in X and in Y, W, T_model in X and in Y, Vt in X and in Y,
-// the levels; with the parameters it was computed with, or refused with the message in the output.
-std::optional<std::pair<norvex::StaticResult, norvex::SpectrumParameters>> StaticMethodOf(int zone, int group, int site,
-                                                                                          int system, int quality)
+constexpr std::size_t StaticFieldCount = 10;
+
+// The equivalent static method for the selection, its inputs as typed in this order: hN, the case,
+// L in X and in Y, W, T_model in X and in Y, Vt in X and in Y, the levels; with the parameters it
+// was computed with, or refused with the message in the output.
+std::optional<std::pair<norvex::StaticResult, norvex::SpectrumParameters>>
+StaticMethodOf(int zone, int group, int site, int system, int quality, const std::vector<std::string_view>& texts)
 {
     using namespace norvex;
     if (!InLists(zone, group, site, system, quality)) {
         Refuse(OutOfLists);
         return std::nullopt;
     }
-    std::vector<std::string_view> texts;
-    std::string_view rest = input;
-    for (std::size_t end = rest.find('\x1F'); end != std::string_view::npos; end = rest.find('\x1F')) {
-        texts.push_back(rest.substr(0, end));
-        rest.remove_prefix(end + 1);
-    }
-    if (texts.size() != 10 || !rest.empty()) {
+    if (texts.size() != StaticFieldCount) {
         Refuse("Données de la méthode statique mal formées.");
         return std::nullopt;
     }
@@ -405,54 +308,10 @@ std::optional<std::pair<norvex::StaticResult, norvex::SpectrumParameters>> Stati
 NORVEX_EXPORT(static_table)
 int StaticTable(int zone, int group, int site, int system, int quality, DecimalSeparator separator)
 {
-    const auto method = StaticMethodOf(zone, group, site, system, quality);
+    const auto method = StaticMethodOf(zone, group, site, system, quality, Fields(input));
     if (!method)
         return Refused;
     output = norvex::StaticTableText(method->first, Decimal(separator));
-    return Done;
-}
-
-// The note's page on the method, one record a line as note_text writes them: its kind, then its
-// fields, each after a tab. The levels' rows are the table's, their cells after tabs too.
-NORVEX_EXPORT(static_note_text) int StaticNoteText(int zone, int group, int site, int system, int quality)
-{
-    using namespace norvex;
-    const auto method = StaticMethodOf(zone, group, site, system, quality);
-    if (!method)
-        return Refused;
-    const auto& [result, p] = *method;
-    output.clear();
-    const auto record = [](std::string_view kind, auto... fields) {
-        output += kind;
-        ((output += '\t', output += fields), ...);
-        output += '\n';
-    };
-    record("title", StaticNoteHeading);
-    record("program", NoteProgramLine);
-    record("subtitle", StaticNoteSubtitle);
-    record("heading", StaticNoteInputsHeading);
-    for (const LabelledText& line :
-         StaticInputLines(result, norvex::SelectionLabel({zone, group, site, system, QualityItems[quality], {}}), p))
-        record("input", line.label, line.text);
-    for (const bool directionY : {false, true}) {
-        record("heading",
-               std::string(directionY ? "3. " : "2. ") + std::string(StaticNoteDirectionHeading) + (directionY ? "Y" : "X"));
-        for (const std::string& line : StaticFormulaLines(result, p, directionY))
-            record("formula", line);
-        for (const std::string& line : StaticCheckLines(result, directionY))
-            record("check", line);
-    }
-    const std::string table = StaticTableText(result);
-    const std::size_t blank = table.find("\n\n");
-    if (blank != std::string::npos) {
-        record("heading", "4. " + std::string(StaticNoteLevelsHeading));
-        record("formula", StaticNoteLevelsFormula);
-        for (std::string_view rows = std::string_view(table).substr(blank + 2); !rows.empty();) {
-            const std::size_t end = rows.find('\n');
-            record("level", rows.substr(0, end));
-            rows.remove_prefix(end + 1);
-        }
-    }
     return Done;
 }
 
@@ -487,6 +346,16 @@ NORVEX_EXPORT(modal_mass_text) int ModalMassText(DecimalSeparator separator)
     return Done;
 }
 
+// The storey table checked with the R of the system at `system` in its list (which must be), Pk
+// from the static method's levels as typed when they read.
+norvex::Result<norvex::StoreyChecks> StoreyChecksOf(std::string_view storeys, std::string_view levels, int system)
+{
+    using namespace norvex;
+    const Result<StaticInput> statics = ReadStaticInput({.levels = levels}, system);
+    return CheckStoreys(storeys, BehaviourTable[system],
+                        statics.failed() ? std::vector<double>() : WeightsAbove(statics.value().levels));
+}
+
 // The storey table in the input, then '\x1F' and the static method's levels as typed, checked
 // with the R of the system at `system` in its list; Pk from those levels when they read.
 NORVEX_EXPORT(storey_checks_text) int StoreyChecksText(int system, DecimalSeparator separator)
@@ -496,11 +365,8 @@ NORVEX_EXPORT(storey_checks_text) int StoreyChecksText(int system, DecimalSepara
     const std::size_t split = input.find('\x1F');
     if (!InRange(system, SystemItems) || split == std::string::npos)
         return Refuse(OutOfLists);
-    const std::string_view storeys = std::string_view(input).substr(0, split);
-    const std::string_view levels = std::string_view(input).substr(split + 1);
-    const Result<StaticInput> statics = ReadStaticInput({.levels = levels}, system);
-    const Result<StoreyChecks> checks = CheckStoreys(
-        storeys, BehaviourTable[system], statics.failed() ? std::vector<double>() : WeightsAbove(statics.value().levels));
+    const Result<StoreyChecks> checks =
+        StoreyChecksOf(std::string_view(input).substr(0, split), std::string_view(input).substr(split + 1), system);
     if (checks.failed())
         return Refuse(checks.message());
     modelShears = checks.value().baseShear;
@@ -516,17 +382,6 @@ NORVEX_EXPORT(model_period) double ModelPeriod(Direction direction)
 NORVEX_EXPORT(model_base_shear) double ModelBaseShear(Direction direction)
 {
     return InDirection(modelShears, direction);
-}
-
-// The note's pages on the checks: their heading, then their subtitle for the R of the system at
-// `system`, one a line.
-NORVEX_EXPORT(checks_note_texts) int ChecksNoteTexts(int system)
-{
-    using namespace norvex;
-    if (!InRange(system, SystemItems))
-        return Refuse(OutOfLists);
-    output = std::string(ModelChecksNoteHeading) + '\n' + ModelChecksNoteSubtitle(BehaviourTable[system]);
-    return Done;
 }
 
 // The export's bytes for the selection and the export's choices, all by list positions, into
@@ -545,5 +400,115 @@ int SpectrumExport(int zone, int group, int site, int system, int quality, int p
     if (bytes.failed())
         return Refuse(bytes.message());
     output = std::move(bytes).value();
+    return Done;
+}
+
+// A pinned curve's selection written "zone group site system quality", list positions; none when
+// it does not read or is out of the lists.
+std::optional<norvex::Selection> PinnedSelection(std::string_view text)
+{
+    int positions[5] = {};
+    const char* at = text.data();
+    const char* const end = text.data() + text.size();
+    for (int& position : positions) {
+        while (at != end && *at == ' ')
+            ++at;
+        const std::from_chars_result read = std::from_chars(at, end, position);
+        if (read.ec != std::errc())
+            return std::nullopt;
+        at = read.ptr;
+    }
+    const auto [zone, group, site, system, quality] = positions;
+    if (at != end || !InLists(zone, group, site, system, quality))
+        return std::nullopt;
+    return norvex::Selection{zone, group, site, system, norvex::QualityItems[quality], norvex::StepItems[norvex::InitialStep]};
+}
+
+// The live curve of the selection by list positions, then the pinned ones of `pinFields` (each as
+// PinnedSelection reads it) swept at its step, as the chart names them; none where one is out of
+// the lists or does not read.
+std::optional<std::vector<norvex::LabelledSpectrum>> ShownCurves(int zone, int group, int site, int system, int quality, int step,
+                                                                 std::span<const std::string_view> pinFields)
+{
+    using namespace norvex;
+    if (!InLists(zone, group, site, system, quality) || !InRange(step, StepItems))
+        return std::nullopt;
+    std::vector<LabelledSpectrum> curves{
+        LabelledSpectrumOf({zone, group, site, system, QualityItems[quality], StepItems[step]}).value()};
+    for (std::string_view field : pinFields) {
+        std::optional<Selection> pin = PinnedSelection(field);
+        if (!pin)
+            return std::nullopt;
+        pin->stepText = StepItems[step];
+        curves.push_back(LabelledSpectrumOf(*pin).value());
+    }
+    return curves;
+}
+
+// The live curve of the selection and the pinned ones of the input, each as PinnedSelection reads
+// it and ended by '\x1F', side by side, at the step given by its position in its list, as a French
+// spreadsheet pastes them.
+NORVEX_EXPORT(curves_spreadsheet_text) int CurvesSpreadsheetText(int zone, int group, int site, int system, int quality, int step)
+{
+    const std::vector<std::string_view> pins = Fields(input);
+    const std::optional<std::vector<norvex::LabelledSpectrum>> curves =
+        ShownCurves(zone, group, site, system, quality, step, pins);
+    if (!curves)
+        return Refuse(OutOfLists);
+    output = norvex::CurvesSpreadsheetText(*curves, curves->front().parameters.TableStep);
+    return Done;
+}
+
+// The calculation note for the selection by list positions, as NoteDocumentJson writes it, into
+// the output. A NaN period for nothing read out yet. The input holds, each ended by '\x1F': the
+// `pinCount` pinned curves' selections as PinnedSelection reads them, in pinning order; when
+// `withStatic` is 1, the static method's inputs as static_table reads them (its page left out
+// when they are refused); the checks' modal and storey tables (empty for none, a refused one left
+// out) and the static method's levels, which give Pk; then the title block's texts, those
+// missing empty.
+NORVEX_EXPORT(note_document)
+int NoteDocument(int zone, int group, int site, int system, int quality, int infill, double readoutPeriod, int pinCount,
+                 int withStatic)
+{
+    using namespace norvex;
+    const std::vector<std::string_view> fields = Fields(input);
+    const std::size_t pinned = pinCount > 0 ? static_cast<std::size_t>(pinCount) : 0;
+    const std::size_t statics = pinned + (withStatic == 1 ? StaticFieldCount : 0);
+    const std::size_t title = statics + 3;
+    if (!InLists(zone, group, site, system, quality) || !InRange(infill, InfillItems))
+        return Refuse(OutOfLists);
+    if (fields.size() < title || fields.size() > title + TitleBlockLabels.size())
+        return Refuse("Données de la note mal formées.");
+    // The step matters to no value of the note but its table's, which is at its own step.
+    const std::optional<std::vector<LabelledSpectrum>> shown =
+        ShownCurves(zone, group, site, system, quality, InitialStep, std::span(fields).first(pinned));
+    if (!shown)
+        return Refuse(OutOfLists);
+    const std::vector<LabelledSpectrum>& curves = *shown;
+    NoteSource source{{zone, group, site, system, infill},
+                      curves.front().parameters,
+                      std::isnan(readoutPeriod) ? std::nullopt : std::optional(readoutPeriod),
+                      {},
+                      curves,
+                      "Enregistrer"};
+    for (std::size_t field = title; field < fields.size(); ++field)
+        source.titleBlock[field - title] = fields[field];
+    if (withStatic == 1) {
+        const auto first = fields.begin() + static_cast<std::ptrdiff_t>(pinned);
+        if (const auto method = StaticMethodOf(zone, group, site, system, quality, {first, first + StaticFieldCount}))
+            source.staticMethod = method->first;
+    }
+    const std::string_view modes = fields[statics];
+    const std::string_view storeys = fields[statics + 1];
+    if (!modes.empty()) {
+        if (const Result<ModalMass> mass = CheckModalMass(modes); !mass.failed())
+            source.modelChecks.push_back(ModalMassBlock(mass.value()));
+    }
+    if (!storeys.empty()) {
+        if (const Result<StoreyChecks> checks = StoreyChecksOf(storeys, fields[statics + 2], system); !checks.failed())
+            for (TextBlock& block : StoreyBlocks(checks.value()))
+                source.modelChecks.push_back(std::move(block));
+    }
+    output = NoteDocumentJson(WriteNoteDocument(source));
     return Done;
 }

@@ -75,6 +75,12 @@ export const ExportLists = Object.freeze({
  * @typedef {(Result & { refusal?: undefined }) | ({ [Key in keyof Result]?: undefined } & { refusal: string })} OrRefusal
  */
 
+/**
+ * A pinned curve's selection as the engine reads it among the input's fields.
+ * @param {Selection} pin
+ */
+const pinField = ({ zone, group, site, system, quality }) => [zone, group, site, system, quality].join(' ');
+
 // The model's results come X then Y.
 const Directions = [Direction.X, Direction.Y];
 
@@ -97,24 +103,8 @@ export class Engine {
     }
 
     #input(text) {
-        this.#inputBytes(this.#encoder.encode(text));
-    }
-
-    #inputBytes(bytes) {
+        const bytes = this.#encoder.encode(text);
         this.#bytes(this.#exports.input_buffer(bytes.length), bytes.length).set(bytes);
-    }
-
-    /**
-     * The pinned curves' selections, in pinning order, as the exports that draw them read
-     * them: five bytes a curve.
-     * @param {Selection[]} pins
-     */
-    #inputPins(pins) {
-        this.#inputBytes(
-            Uint8Array.from(
-                pins.flatMap(({ zone, group, site, system, quality }) => [zone, group, site, system, quality]),
-            ),
-        );
     }
 
     #outputBytes() {
@@ -199,16 +189,26 @@ export class Engine {
         return this.#output();
     }
 
-    // The calculation note's texts for the selection by list positions, the numbers those of
-    // the last recompute, and the pinned curves of `pins` (their selections): [kind, ...fields]
-    // records, in the note's order. `readoutPeriod` null for nothing read out yet.
-    noteRecords({ zone, group, site, system, quality, infill }, readoutPeriod, pins) {
-        this.#inputPins(pins);
-        this.#exports.note_text(zone, group, site, system, quality, infill, readoutPeriod ?? NaN);
-        return this.#output()
-            .split('\n')
-            .slice(0, -1)
-            .map((line) => line.split('\t'));
+    // The calculation note for the selection by list positions: the engine's blocks, each
+    // { kind, texts, rows }, in reading order, pages parted by a "pageBreak" block naming the
+    // page that follows ("static", "checks"). `readoutPeriod` null for nothing read out yet;
+    // `pins` the pinned curves' selections by list positions, in pinning order; `titleTexts` the
+    // title block's fields as typed, those missing empty; `staticTexts` the static method's
+    // inputs (StaticFields' keys), or null for no page on it; `checks` the checks' modal and
+    // storey tables and the static method's levels, '' for none.
+    noteDocument(
+        { zone, group, site, system, quality, infill },
+        readoutPeriod,
+        { pins, titleTexts, staticTexts, checks },
+    ) {
+        const pinned = pins.map(pinField);
+        const statics = staticTexts === null ? [] : StaticFields.map((key) => staticTexts[key] ?? '');
+        const fields = [...pinned, ...statics, checks.modes, checks.storeys, checks.levels, ...titleTexts];
+        this.#input(fields.map((text) => `${text}\x1F`).join(''));
+        const withStatic = staticTexts === null ? 0 : 1;
+        const args = [zone, group, site, system, quality, infill, readoutPeriod ?? NaN, pins.length, withStatic];
+        if (this.#exports.note_document(...args) !== Outcome.Done) throw new Error(this.#output());
+        return JSON.parse(this.#output());
     }
 
     // The note's date field for a day, "14/12/2026".
@@ -225,7 +225,7 @@ export class Engine {
      * @returns {string}
      */
     curvesSpreadsheetText({ zone, group, site, system, quality, step }, pins) {
-        this.#inputPins(pins);
+        this.#input(pins.map((pin) => `${pinField(pin)}\x1F`).join(''));
         this.#exports.curves_spreadsheet_text(zone, group, site, system, quality, step);
         return this.#output();
     }
@@ -316,16 +316,6 @@ export class Engine {
             return { refusal: this.#output() };
         return { table: this.#output() };
     }
-    // The note's page on the method for the same inputs: [kind, ...fields] records, or null when
-    // its inputs are refused.
-    staticNoteRecords({ zone, group, site, system, quality }, texts) {
-        this.#input(StaticFields.map((key) => `${texts[key] ?? ''}\x1F`).join(''));
-        if (this.#exports.static_note_text(zone, group, site, system, quality) !== Outcome.Done) return null;
-        return this.#output()
-            .split('\n')
-            .slice(0, -1)
-            .map((line) => line.split('\t'));
-    }
     /**
      * The page's pairs as a French spreadsheet pastes them.
      * @param {string} pageText
@@ -362,13 +352,6 @@ export class Engine {
         if (this.#exports.storey_checks_text(system, separatorOf(comma)) !== Outcome.Done)
             return { refusal: this.#output() };
         return { text: this.#output() };
-    }
-
-    // The heading and the subtitle of the note's pages on the checks, for the R of `system`.
-    checksNoteTexts(system) {
-        this.#exports.checks_note_texts(system);
-        const [heading, subtitle] = this.#output().split('\n');
-        return { heading, subtitle };
     }
 
     // The fundamental periods and base shears, X then Y, that the last checks found; null for none.

@@ -5,7 +5,7 @@ import { loadEngine, ReadoutKeys, TableFormat } from './engine.js';
 import { SpectrumChart } from './chart.js';
 import { ListBoxes, optionsMarkup, RadioGroups, systemChosenMarkup } from './controls.js';
 import { fitSheet } from './note-scale.js';
-import { writeChecksNote, writeNote, writeStaticNote } from './note.js';
+import { writeNote } from './note.js';
 import { Notices } from './notices.js';
 import { ModelChecksView } from './model-checks.js';
 import { keepOffline } from './offline.js';
@@ -160,9 +160,14 @@ class Page {
         this.#showPins(false);
         this.recompute();
         const labels = engine
-            .noteRecords(this.#selection(), null, this.#pins.selections)
-            .filter(([kind]) => kind === 'field')
-            .map(([, label]) => label);
+            .noteDocument(this.#selection(), null, {
+                pins: [],
+                titleTexts: [],
+                staticTexts: null,
+                checks: { modes: '', storeys: '', levels: '' },
+            })
+            .find(({ kind }) => kind === 'titleBlock')
+            .rows.map(([label]) => label);
         this.#titleBlock = new TitleBlockFields(
             element('title-block'),
             labels,
@@ -379,19 +384,21 @@ class Page {
 
     #writeNote() {
         const selection = this.#selection();
-        const records = this.#engine.noteRecords(selection, this.#lastPeriod, this.#pins.selections);
-        writeNote(element('note'), records, {
+        const blocks = this.#engine.noteDocument(selection, this.#lastPeriod, {
+            pins: this.#pins.selections,
+            titleTexts: this.#titleBlock.values(),
+            staticTexts: this.#staticMethod.noteTexts(),
+            checks: this.#checks.noteTables(),
+        });
+        const sheets = {
+            sheet: element('note'),
+            staticSheet: element('static-note'),
+            checksFrame: element('checks-note'),
+        };
+        writeNote(sheets, blocks, {
             curve: this.#curve,
             liveLabel: this.#engine.selectionLabel(selection),
             pins: this.#pins.shown,
-            titleBlock: this.#titleBlock.values(),
-        });
-        writeStaticNote(element('static-note'), this.#staticMethod.noteRecords());
-        writeChecksNote(element('checks-note'), this.#checks.noteBlocks(), {
-            ...this.#engine.checksNoteTexts(selection.system),
-            program: records.find(([kind]) => kind === 'program')[1],
-            labels: records.filter(([kind]) => kind === 'field').map(([, label]) => label),
-            titleTexts: this.#titleBlock.values(),
         });
     }
 

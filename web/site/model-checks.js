@@ -114,9 +114,15 @@ export class ModelChecksView {
         this.#notify('T modèle et Vt reportés dans la méthode statique équivalente.');
     }
 
-    // The result blocks of the tables as they stand, for the note; none without a table.
-    noteBlocks() {
-        return blocksOf(this.#checked(false).text);
+    // The tables as they stand, for the note ('' for a blank one), and the static method's levels,
+    // which give Pk.
+    noteTables() {
+        const typed = (id) => (blank(textField(id).value) ? '' : textField(id).value);
+        return {
+            modes: typed('check-modes'),
+            storeys: typed('check-storeys'),
+            levels: textField('static-niveaux').value,
+        };
     }
 
     // Out of sight, as another view opens.

@@ -1,9 +1,12 @@
-// The calculation note: one A4 page laid out from the engine's texts (the title block, the
-// selections in words, the values, the formula's ranges, the chart's curves when some are
-// pinned, the 0.1 s table) with the chart in SVG at full range and from Sa/g = 0, pinned
-// curves included, whatever the zoom on screen.
+// The calculation note laid out from the engine's document: its first A4 page (the title block,
+// the selections in words, the values, the formula's ranges, the chart's curves when some are
+// pinned, the 0.1 s table) with the chart in SVG at full range and from Sa/g = 0, pinned curves
+// included, whatever the zoom on screen; then the pages on the static method and the checks.
 import { drawChart, MaxPeriod } from './chart-drawing.js';
 import { SvgSurface } from './chart-surfaces.js';
+
+// A block of the engine's note document (engine/NoteDocument.h).
+/** @typedef {{ kind: string, texts: string[], rows: string[][] }} NoteBlock */
 
 // The chart is laid out at this size in its own pixels, then scaled to the note's width.
 const ChartPixels = { width: 640, height: 200 };
@@ -60,14 +63,10 @@ function tableRows(lines, columnCaption) {
 
 // The title block's fields, each label then what was typed (as text, cut with "…" by its
 // style where it does not fit), or a blank ruled for a pen.
-function titleBlock(labels, texts) {
+function titleBlock(fields) {
     const block = element('div', 'note-title-block');
-    labels.forEach((label, index) =>
-        block.append(
-            element('span', 'note-field-label', `${label} :`),
-            element('span', 'note-field', texts[index] ?? ''),
-        ),
-    );
+    for (const [label, text] of fields)
+        block.append(element('span', 'note-field-label', `${label} :`), element('span', 'note-field', text));
     return block;
 }
 
@@ -77,8 +76,11 @@ function scrolled(region) {
     return region;
 }
 
-// The chart's curves, the live one then the pinned ones, each with its values.
-function curveList(caption, columns, rows) {
+// The chart's curves, the live one then the pinned ones, each with its values, under the
+// captions of their columns (the first of `lines`).
+/** @param {string} caption @param {string[][]} lines */
+function curveList(caption, lines) {
+    const [columns, ...rows] = lines;
     const list = element('div', 'note-curves');
     list.append(element('p', 'note-quiet note-curves-caption', caption));
     const table = scrolled(element('div', 'note-curve-table'));
@@ -91,168 +93,136 @@ function curveList(caption, columns, rows) {
     return list;
 }
 
-// Fills `sheet` with the note. `records`: the engine's [kind, ...fields]; `curve`, its
-// `liveLabel` and `pins` ({ curve, label }) as the chart shows them; `titleBlock` the texts
-// of the title block's fields, in the engine's order.
-export function writeNote(sheet, records, { curve, liveLabel, pins, titleBlock: titleTexts }) {
-    const one = (kind) => records.find((record) => record[0] === kind).slice(1);
-    const all = (kind) => records.filter((record) => record[0] === kind).map((record) => record.slice(1));
-    const headings = all('heading').map(([text]) => element('h3', '', text));
-
-    const header = element('header', 'note-header');
-    header.append(
-        element('h2', 'note-title', one('title')[0]),
-        element('span', 'note-program', one('program')[0]),
-        element('span', 'note-subtitle', one('subtitle')[0]),
-    );
-
-    const selection = element('div', 'note-selection');
-    for (const [label, text] of all('selection'))
-        selection.append(element('span', '', `${label} :`), element('span', 'note-chosen', text));
-
-    const values = element('div', 'note-values');
-    for (const [symbol, value, meaning] of all('value'))
-        values.append(
-            element('span', '', symbol),
-            element('span', '', '='),
-            element('span', '', value),
-            element('span', 'note-quiet', meaning),
-        );
-
-    const ranges = element('div', 'note-ranges');
-    for (const [periods, text] of all('range')) ranges.append(element('span', '', periods), formula(text));
-
-    const chartFoot = element('div', 'note-chart-foot');
-    chartFoot.append(element('span', 'note-quiet', one('chart')[0]));
-    const readout = records.find((record) => record[0] === 'readout');
-    if (readout) chartFoot.append(element('span', 'note-readout', `${readout[1]}${readout[2]}`));
-
-    const table = scrolled(element('div', 'note-table'));
-    table.append(
-        ...tableRows(
-            all('line').map(([line]) => line),
-            one('columns')[0],
-        ),
-    );
-
-    const curves = records.find((record) => record[0] === 'curves');
-    const curveRows = curves ? [curveList(curves[1], one('curvecolumns'), all('curve'))] : [];
-
-    sheet.replaceChildren(
-        header,
-        titleBlock(
-            all('field').map(([label]) => label),
-            titleTexts,
-        ),
-        headings[0],
-        selection,
-        headings[1],
-        values,
-        headings[2],
-        ranges,
-        chartPicture(curve, liveLabel, pins),
-        chartFoot,
-        ...curveRows,
-        headings[3],
-        table,
-        element('p', 'note-quiet note-footnote', one('footnote')[0]),
-    );
-}
-
-// The levels the page on the equivalent static method holds below its formulas and checks.
-const MostNoteLevels = 20;
-
 function line(className, ...children) {
     const made = element('div', className);
     made.append(...children);
     return made;
 }
 
-// Fills `sheet` with the note's page on the equivalent static method, from the engine's records
-// (staticNoteRecords), the levels from the top down as many as it holds; empties it for none.
-export function writeStaticNote(sheet, records) {
-    sheet.hidden = records === null;
-    if (records === null) {
-        sheet.replaceChildren();
-        return;
-    }
-    const one = (kind) => records.find((record) => record[0] === kind).slice(1);
-    const header = element('header', 'note-header');
-    header.append(
-        element('h2', 'note-title', one('title')[0]),
-        element('span', 'note-program', one('program')[0]),
-        element('span', 'note-subtitle', one('subtitle')[0]),
-    );
-    const parts = [header];
-    let inputs = null;
-    let levels = null;
-    const levelRows = records.filter(([kind]) => kind === 'level').length - 1;
-    for (const [kind, ...fields] of records) {
-        if (kind === 'heading') parts.push(element('h3', '', fields[0]));
-        else if (kind === 'input') {
-            if (inputs === null) parts.push((inputs = element('div', 'note-selection')));
-            inputs.append(element('span', '', `${fields[0]} :`), element('span', 'note-chosen', fields[1]));
-        } else if (kind === 'formula') parts.push(line('note-static-line', formula(fields[0])));
-        else if (kind === 'check')
-            parts.push(
-                line(fields[0].startsWith('Facteur') ? 'note-static-line note-factor' : 'note-static-line', fields[0]),
+// A grid of cells, each row's cells after one another, those of `quiet` columns quiet.
+function grid(className, rows, quiet = []) {
+    const made = element('div', className);
+    for (const cells of rows) made.append(...cells.map((cell, i) => element('span', quiet[i] ?? '', cell)));
+    return made;
+}
+
+// The levels the page on the equivalent static method holds below its formulas and checks.
+const MostNoteLevels = 20;
+
+// The elements of a block of the document, but a result table's, which pages lay out. `chart`
+// draws the chart's picture.
+/** @param {NoteBlock} block @param {() => SVGSVGElement} [chart] @returns {Element[]} */
+function blockElements({ kind, texts, rows }, chart) {
+    switch (kind) {
+        case 'header': {
+            const header = element('header', 'note-header');
+            header.append(
+                element('h2', 'note-title', texts[0]),
+                element('span', 'note-program', texts[1]),
+                element('span', 'note-subtitle', texts[2]),
             );
-        else if (kind === 'level') {
-            if (levels === null) parts.push((levels = element('table', 'note-levels')));
-            if (levels.rows.length > MostNoteLevels) continue;
-            const row = element('tr');
-            row.append(...fields.map((cell) => element(levels.rows.length === 0 ? 'th' : 'td', '', cell)));
-            levels.append(row);
+            return [header];
         }
+        case 'titleBlock':
+            return [titleBlock(rows)];
+        case 'heading':
+            return [element('h3', '', texts[0])];
+        case 'labelled':
+            return [
+                grid(
+                    'note-selection',
+                    rows.map(([label, text]) => [`${label} :`, text]),
+                    ['', 'note-chosen'],
+                ),
+            ];
+        case 'values':
+            return [
+                grid(
+                    'note-values',
+                    rows.map(([symbol, value, meaning]) => [symbol, '=', value, meaning]),
+                    ['', '', '', 'note-quiet'],
+                ),
+            ];
+        case 'ranges': {
+            const ranges = element('div', 'note-ranges');
+            for (const [periods, text] of rows) ranges.append(element('span', '', periods), formula(text));
+            return [ranges];
+        }
+        case 'chart': {
+            const [caption, readout, curvesCaption] = texts;
+            const foot = element('div', 'note-chart-foot');
+            foot.append(element('span', 'note-quiet', caption));
+            if (readout) foot.append(element('span', 'note-readout', readout));
+            return [chart(), foot, ...(rows.length > 0 ? [curveList(curvesCaption, rows)] : [])];
+        }
+        case 'table': {
+            const table = scrolled(element('div', 'note-table'));
+            table.append(
+                ...tableRows(
+                    rows.map(([text]) => text),
+                    texts[0],
+                ),
+            );
+            return [table];
+        }
+        case 'footnote':
+            return [element('p', 'note-quiet note-footnote', texts[0])];
+        case 'formula':
+            return [line('note-static-line', formula(texts[0]))];
+        case 'check':
+            return [line('note-static-line', texts[0])];
+        case 'factor':
+            return [line('note-static-line note-factor', texts[0])];
+        case 'levels': {
+            const [header, ...levels] = rows;
+            const table = element('table', 'note-levels');
+            for (const cells of [header, ...levels.slice(0, MostNoteLevels)]) {
+                const row = element('tr');
+                row.append(...cells.map((cell) => element(cells === header ? 'th' : 'td', '', cell)));
+                table.append(row);
+            }
+            const leftOut = levels.length - MostNoteLevels;
+            return [
+                line('note-static-line', formula(texts[0])),
+                table,
+                ...(leftOut > 0 ? [element('p', 'note-quiet', texts[1].replace('%1', String(leftOut)))] : []),
+            ];
+        }
+        default:
+            return [];
     }
-    if (levelRows > MostNoteLevels)
-        parts.push(
-            element(
-                'p',
-                'note-quiet',
-                `… et ${levelRows - MostNoteLevels} niveaux plus bas : le tableau entier par « Copier pour un tableur ».`,
-            ),
-        );
-    sheet.replaceChildren(...parts);
 }
 
 // The rows a page on the checks holds under its header and title block; a block's title and its
 // header row count for three.
 const ChecksRowsPerPage = 58;
 
-// Fills `frame` with the note's pages on the checks of the model, as many as `blocks` (the table
-// tool's, see blocksOf) need, each under its header and the title block; a table cut by a page
-// goes on under its title again. Empties it for none.
-export function writeChecksNote(frame, blocks, { heading, subtitle, program, labels, titleTexts }) {
+// The result tables on as many sheets as they need, each opening with `opening` (the header and
+// the title block); a table cut by a sheet goes on under its part's title.
+function checksSheets(opening, tables) {
     const sheets = [];
     let sheet = null;
     let room = 0;
     const newSheet = () => {
         sheet = element('article', 'sheet checks-note');
-        const header = element('header', 'note-header');
-        header.append(
-            element('h2', 'note-title', heading),
-            element('span', 'note-program', program),
-            element('span', 'note-subtitle', subtitle),
-        );
-        sheet.append(header, titleBlock(labels, titleTexts));
+        sheet.append(...opening.flatMap((block) => blockElements(block)));
         sheets.push(sheet);
         room = ChecksRowsPerPage;
     };
-    const newTable = (block, continued) => {
+    const newTable = ({ texts, rows }, continued) => {
         const table = element('table', 'note-levels');
-        table.append(element('caption', '', continued ? `${block.title} (suite)` : block.title));
+        table.append(element('caption', '', continued ? texts[1] : texts[0]));
         const head = element('tr');
-        head.append(...block.header.map((cell) => element('th', '', cell)));
+        head.append(...rows[0].map((cell) => element('th', '', cell)));
         table.append(head);
         sheet.append(table);
         room -= 3;
         return table;
     };
-    for (const block of blocks) {
+    for (const block of tables) {
         if (sheet === null || room < 4) newSheet();
         let table = newTable(block, false);
-        for (const cells of block.rows) {
+        for (const cells of block.rows.slice(1)) {
             if (room < 1) {
                 newSheet();
                 table = newTable(block, true);
@@ -263,5 +233,36 @@ export function writeChecksNote(frame, blocks, { heading, subtitle, program, lab
             room -= 1;
         }
     }
-    frame.replaceChildren(...sheets);
+    return sheets;
+}
+
+// The document's blocks page by page: the first page's, then each named page's after its break.
+/** @param {NoteBlock[]} blocks */
+function pagesOf(blocks) {
+    /** @type {Record<string, NoteBlock[]>} */
+    const pages = { first: [] };
+    let page = pages.first;
+    for (const block of blocks) {
+        if (block.kind === 'pageBreak') pages[block.texts[0]] = page = [];
+        else page.push(block);
+    }
+    return pages;
+}
+
+// Fills the note's `sheet`, `staticSheet` (hidden without a page on the static method) and
+// `checksFrame` (a sheet a page on the checks, none without) from the engine's `blocks`; `curve`,
+// its `liveLabel` and `pins` ({ curve, label }) as the chart shows them.
+export function writeNote({ sheet, staticSheet, checksFrame }, blocks, { curve, liveLabel, pins }) {
+    const pages = pagesOf(blocks);
+    const chart = () => chartPicture(curve, liveLabel, pins);
+    sheet.replaceChildren(...pages.first.flatMap((block) => blockElements(block, chart)));
+    staticSheet.hidden = pages.static === undefined;
+    staticSheet.replaceChildren(...(pages.static ?? []).flatMap((block) => blockElements(block)));
+    const checks = pages.checks ?? [];
+    checksFrame.replaceChildren(
+        ...checksSheets(
+            checks.filter(({ kind }) => kind !== 'resultTable'),
+            checks.filter(({ kind }) => kind === 'resultTable'),
+        ),
+    );
 }

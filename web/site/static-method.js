@@ -108,9 +108,9 @@ export class StaticMethodView {
         return this.#table;
     }
 
-    // The note's page on the results shown, as the engine's records; null before any.
-    noteRecords() {
-        return this.#shownTexts === null ? null : this.#engine.staticNoteRecords(this.#selection(), this.#shownTexts);
+    // The inputs of the results shown, as typed, for the note's page on them; null before any.
+    noteTexts() {
+        return this.#shownTexts;
     }
 
     // The results shown, with a decimal comma, as a French spreadsheet pastes them as numbers.
