@@ -5,7 +5,7 @@ import { cp, mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
-import { openBrowser, SiteFolder } from '../tests/browser.mjs';
+import { openBrowser, SiteFolder } from '../tests/support/browser.mjs';
 
 const Rounds = 20;
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];

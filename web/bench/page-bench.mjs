@@ -8,7 +8,7 @@ import { readdir, readFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 
-import { CrossOriginIsolated, engineFile, openBrowserWithModules, SiteFolder } from '../tests/browser.mjs';
+import { CrossOriginIsolated, engineFile, openBrowserWithModules, SiteFolder } from '../tests/support/browser.mjs';
 
 const Changes = 200;
 const Moves = 200;

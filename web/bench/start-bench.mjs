@@ -7,7 +7,7 @@ import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
-import { ModuleFolder, openBrowser, SiteFolder } from '../tests/browser.mjs';
+import { ModuleFolder, openBrowser, SiteFolder } from '../tests/support/browser.mjs';
 
 const Rounds = Number(process.env.NORVEX_BENCH_ROUNDS ?? 15);
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];

@@ -27,6 +27,7 @@
 #include <cmath>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <utility>
 #include <string>
 #include <vector>
@@ -41,7 +42,6 @@ std::string input;
 std::string output;
 norvex::Spectrum spectrum;
 double typedPeriod = 0.0;
-std::vector<norvex::Selection> pins; // the pinned curves' selections, their step unused
 
 Outcome Refuse(std::string message)
 {
@@ -103,18 +103,6 @@ double InDirection(const norvex::PerDirection<double>& values, Direction directi
     case Direction::Y: return values[1];
     }
     return NAN;
-}
-
-// The live curve of `live`, then the pinned ones swept at its step, as the chart names them.
-// Every selection is in the lists, so none is refused.
-std::vector<norvex::LabelledSpectrum> ShownCurves(const norvex::Selection& live)
-{
-    std::vector<norvex::LabelledSpectrum> curves{norvex::LabelledSpectrumOf(live).value()};
-    for (norvex::Selection pin : pins) {
-        pin.stepText = live.stepText;
-        curves.push_back(norvex::LabelledSpectrumOf(pin).value());
-    }
-    return curves;
 }
 
 } // namespace
@@ -260,21 +248,6 @@ NORVEX_EXPORT(help_html) void HelpHtml()
     output = norvex::HelpPageHtml(norvex::HelpReader::Page);
 }
 
-// The pinned curves from now on: none, then one more at each add_pin.
-NORVEX_EXPORT(clear_pins) void ClearPins()
-{
-    pins.clear();
-}
-
-NORVEX_EXPORT(add_pin) int AddPin(int zone, int group, int site, int system, int quality)
-{
-    using namespace norvex;
-    if (!InLists(zone, group, site, system, quality))
-        return Refuse(OutOfLists);
-    pins.push_back({zone, group, site, system, QualityItems[quality], {}});
-    return Done;
-}
-
 // The title block's date text for a day into the output.
 NORVEX_EXPORT(note_date) void NoteDate(int year, int month, int day)
 {
@@ -288,18 +261,6 @@ NORVEX_EXPORT(spreadsheet_text) int SpreadsheetText()
     if (pairs.failed())
         return Refuse(pairs.message());
     output = norvex::SpreadsheetText(pairs.value());
-    return Done;
-}
-
-// The live curve of the selection and the pinned ones side by side, at the step given by its
-// position in its list, as a French spreadsheet pastes them.
-NORVEX_EXPORT(curves_spreadsheet_text) int CurvesSpreadsheetText(int zone, int group, int site, int system, int quality, int step)
-{
-    using namespace norvex;
-    if (!InLists(zone, group, site, system, quality) || !InRange(step, StepItems))
-        return Refuse(OutOfLists);
-    const std::vector<LabelledSpectrum> curves = ShownCurves({zone, group, site, system, QualityItems[quality], StepItems[step]});
-    output = norvex::CurvesSpreadsheetText(curves, curves.front().parameters.TableStep);
     return Done;
 }
 
@@ -463,6 +424,41 @@ std::optional<norvex::Selection> PinnedSelection(std::string_view text)
     return norvex::Selection{zone, group, site, system, norvex::QualityItems[quality], norvex::StepItems[norvex::InitialStep]};
 }
 
+// The live curve of the selection by list positions, then the pinned ones of `pinFields` (each as
+// PinnedSelection reads it) swept at its step, as the chart names them; none where one is out of
+// the lists or does not read.
+std::optional<std::vector<norvex::LabelledSpectrum>> ShownCurves(int zone, int group, int site, int system, int quality, int step,
+                                                                 std::span<const std::string_view> pinFields)
+{
+    using namespace norvex;
+    if (!InLists(zone, group, site, system, quality) || !InRange(step, StepItems))
+        return std::nullopt;
+    std::vector<LabelledSpectrum> curves{
+        LabelledSpectrumOf({zone, group, site, system, QualityItems[quality], StepItems[step]}).value()};
+    for (std::string_view field : pinFields) {
+        std::optional<Selection> pin = PinnedSelection(field);
+        if (!pin)
+            return std::nullopt;
+        pin->stepText = StepItems[step];
+        curves.push_back(LabelledSpectrumOf(*pin).value());
+    }
+    return curves;
+}
+
+// The live curve of the selection and the pinned ones of the input, each as PinnedSelection reads
+// it and ended by '\x1F', side by side, at the step given by its position in its list, as a French
+// spreadsheet pastes them.
+NORVEX_EXPORT(curves_spreadsheet_text) int CurvesSpreadsheetText(int zone, int group, int site, int system, int quality, int step)
+{
+    const std::vector<std::string_view> pins = Fields(input);
+    const std::optional<std::vector<norvex::LabelledSpectrum>> curves =
+        ShownCurves(zone, group, site, system, quality, step, pins);
+    if (!curves)
+        return Refuse(OutOfLists);
+    output = norvex::CurvesSpreadsheetText(*curves, curves->front().parameters.TableStep);
+    return Done;
+}
+
 // The calculation note for the selection by list positions, as NoteDocumentJson writes it, into
 // the output. A NaN period for nothing read out yet. The input holds, each ended by '\x1F': the
 // `pinCount` pinned curves' selections as PinnedSelection reads them, in pinning order; when
@@ -484,14 +480,11 @@ int NoteDocument(int zone, int group, int site, int system, int quality, int inf
     if (fields.size() < title || fields.size() > title + TitleBlockLabels.size())
         return Refuse("Données de la note mal formées.");
     // The step matters to no value of the note but its table's, which is at its own step.
-    const Selection selection{zone, group, site, system, QualityItems[quality], StepItems[InitialStep]};
-    std::vector<LabelledSpectrum> curves{LabelledSpectrumOf(selection).value()};
-    for (std::size_t pin = 0; pin < pinned; ++pin) {
-        const std::optional<Selection> pinnedSelection = PinnedSelection(fields[pin]);
-        if (!pinnedSelection)
-            return Refuse(OutOfLists);
-        curves.push_back(LabelledSpectrumOf(*pinnedSelection).value());
-    }
+    const std::optional<std::vector<LabelledSpectrum>> shown =
+        ShownCurves(zone, group, site, system, quality, InitialStep, std::span(fields).first(pinned));
+    if (!shown)
+        return Refuse(OutOfLists);
+    const std::vector<LabelledSpectrum>& curves = *shown;
     NoteSource source{{zone, group, site, system, infill},
                       curves.front().parameters,
                       std::isnan(readoutPeriod) ? std::nullopt : std::optional(readoutPeriod),

@@ -37,7 +37,7 @@ export function initialExport(lists) {
 }
 
 // The parameters a pinned curve names, in its order.
-const PinKeys = ['zone', 'group', 'site', 'system', 'quality'];
+export const PinKeys = ['zone', 'group', 'site', 'system', 'quality'];
 const PinParameter = 'epingle';
 // The note's title block, free texts, last: where an address is too long they go first.
 export const TextParameters = ['projet', 'ouvrage', 'auteur', 'date'];

@@ -37,7 +37,7 @@ export class SpectrumChart {
     #onZoomChanged;
     #curve = new Float64Array(0);
     #liveLabel = '';
-    #pins = [];
+    #pins;
     #marker = null;
     #periods = { lower: 0, upper: MaxPeriod };
     #zoomedOrdinates = null;
@@ -49,9 +49,11 @@ export class SpectrumChart {
     #pinch = null;
     #laidOut = false;
 
-    // onPeriod(period) for every pointer position over the chart; onZoomChanged(zoomed).
-    constructor(canvas, { onPeriod, onZoomChanged }) {
+    // `pins` the page's PinnedCurves, drawn under the live curve; onPeriod(period) for every
+    // pointer position over the chart; onZoomChanged(zoomed).
+    constructor(canvas, pins, { onPeriod, onZoomChanged }) {
         this.#canvas = canvas;
+        this.#pins = pins;
         this.#marks = Object.assign(document.createElement('canvas'), { className: 'chart-marks' });
         this.#marks.setAttribute('aria-hidden', 'true');
         const box = Object.assign(document.createElement('div'), { className: 'chart-box' });
@@ -92,12 +94,6 @@ export class SpectrumChart {
         this.draw();
     }
 
-    // The pinned curves, { curve, label } each, drawn under the live one.
-    setPins(pins) {
-        this.#pins = pins;
-        this.draw();
-    }
-
     // The marker's [period, ordinate], or null for none.
     setMarker(point) {
         this.#marker = point;
@@ -129,7 +125,7 @@ export class SpectrumChart {
         const marker = this.#marker && this.#marker[0] >= from && this.#marker[0] <= from + span ? this.#marker : null;
         this.#setZoom(
             fittedOrdinates(
-                [within(this.#curve), ...this.#pins.map((pin) => within(pin.curve))],
+                [within(this.#curve), ...this.#pins.shown.map((pin) => within(pin.curve))],
                 marker,
                 this.#frame.area.height,
             ),
@@ -266,7 +262,7 @@ export class SpectrumChart {
         return {
             curve: this.#curve,
             liveLabel: this.#liveLabel,
-            pins: this.#pins,
+            pins: this.#pins.shown,
             marker: this.#marker,
             periods: this.#periods,
             ordinates: this.#zoomedOrdinates,

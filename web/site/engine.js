@@ -75,6 +75,12 @@ export const ExportLists = Object.freeze({
  * @typedef {(Result & { refusal?: undefined }) | ({ [Key in keyof Result]?: undefined } & { refusal: string })} OrRefusal
  */
 
+/**
+ * A pinned curve's selection as the engine reads it among the input's fields.
+ * @param {Selection} pin
+ */
+const pinField = ({ zone, group, site, system, quality }) => [zone, group, site, system, quality].join(' ');
+
 // The model's results come X then Y.
 const Directions = [Direction.X, Direction.Y];
 
@@ -195,7 +201,7 @@ export class Engine {
         readoutPeriod,
         { pins, titleTexts, staticTexts, checks },
     ) {
-        const pinned = pins.map((pin) => [pin.zone, pin.group, pin.site, pin.system, pin.quality].join(' '));
+        const pinned = pins.map(pinField);
         const statics = staticTexts === null ? [] : StaticFields.map((key) => staticTexts[key] ?? '');
         const fields = [...pinned, ...statics, checks.modes, checks.storeys, checks.levels, ...titleTexts];
         this.#input(fields.map((text) => `${text}\x1F`).join(''));
@@ -212,22 +218,14 @@ export class Engine {
     }
 
     /**
-     * The pinned curves' selections, in pinning order, from now on.
-     * @param {Selection[]} selections
-     */
-    setPins(selections) {
-        this.#exports.clear_pins();
-        for (const { zone, group, site, system, quality } of selections)
-            this.#exports.add_pin(zone, group, site, system, quality);
-    }
-
-    /**
-     * The live curve of the selection and the pinned ones side by side for a spreadsheet, at
-     * the selection's step.
+     * The live curve of the selection and the pinned curves of `pins` side by side for a
+     * spreadsheet, at the selection's step.
      * @param {SteppedSelection} selection
+     * @param {Selection[]} pins the pinned curves' selections, in pinning order
      * @returns {string}
      */
-    curvesSpreadsheetText({ zone, group, site, system, quality, step }) {
+    curvesSpreadsheetText({ zone, group, site, system, quality, step }, pins) {
+        this.#input(pins.map((pin) => `${pinField(pin)}\x1F`).join(''));
         this.#exports.curves_spreadsheet_text(zone, group, site, system, quality, step);
         return this.#output();
     }

@@ -1,15 +1,16 @@
 // The page: the window's selections, chart, readout and text page, every number from the
 // engine compiled to WebAssembly.
 import { addressNotices, fitAddress, formatAddress, MaxLinkLength, readAddress } from './address.js';
-import { PinStyles } from './chart-drawing.js';
 import { loadEngine, ReadoutKeys, TableFormat } from './engine.js';
 import { SpectrumChart } from './chart.js';
+import { ListBoxes, optionsMarkup, RadioGroups, systemChosenMarkup } from './controls.js';
 import { fitSheet } from './note-scale.js';
 import { writeNote } from './note.js';
 import { Notices } from './notices.js';
 import { ModelChecksView } from './model-checks.js';
 import { keepOffline } from './offline.js';
 import { reportUnexpectedErrors } from './page-errors.js';
+import { MaxPins, PinnedCurves } from './pinned-curves.js';
 import { StaticMethodView } from './static-method.js';
 import { TitleBlockFields } from './title-block.js';
 
@@ -25,9 +26,6 @@ function checkedIndex(name) {
     return Number(radio(`input[name="${name}"]:checked`).value);
 }
 
-const RadioGroups = ['zone', 'group', 'site'];
-const ListBoxes = ['system', 'quality', 'infill', 'step'];
-const MaxPins = PinStyles.length;
 // The address follows the choices once they rest: Chromium's replaceState costs a few
 // milliseconds of the change's frame, and it ignores calls that come too many at a time.
 const AddressDelayMs = 250;
@@ -81,7 +79,7 @@ class Page {
     #lists;
     #initial;
     #curve = new Float64Array(0);
-    #pins = [];
+    #pins;
     #lastPeriod = null;
     #addressTimer = null;
     #notices = new Notices(element('notice'));
@@ -97,7 +95,8 @@ class Page {
         this.#lists = lists;
         this.#initial = initial;
 
-        this.#chart = new SpectrumChart(element('chart'), {
+        this.#pins = new PinnedCurves(engine);
+        this.#chart = new SpectrumChart(element('chart'), this.#pins, {
             onPeriod: (period) => this.readAt(period),
             onZoomChanged: (zoomed) => setDisabled(element('undo-zoom'), !zoomed),
         });
@@ -105,7 +104,10 @@ class Page {
         element('chart').addEventListener('keydown', (event) => this.#keyed(event));
         element('undo-zoom').addEventListener('click', () => this.#chart.undoZoom());
         element('pin').addEventListener('click', () => this.pin());
-        element('unpin').addEventListener('click', () => this.#setPins([]));
+        element('unpin').addEventListener('click', () => {
+            this.#pins.clear();
+            this.#showPins();
+        });
         element('copy-curves').addEventListener('click', () => this.copyCurvesForSpreadsheet());
         element('read-at').addEventListener('click', () => this.#askPeriod());
         element('period-form').addEventListener('submit', (event) => this.#periodTyped(event));
@@ -154,12 +156,8 @@ class Page {
         this.#choose(address.selection);
         this.#exported = address.exported;
         this.#fillExportLists();
-        this.#setPins(
-            address.pins.map((pin) =>
-                this.#pinned(pin, engine.recompute({ ...pin, step: address.selection.step }).curve),
-            ),
-            false,
-        );
+        this.#pins.replace(address.pins, address.selection.step);
+        this.#showPins(false);
         this.recompute();
         const labels = engine
             .noteDocument(this.#selection(), null, {
@@ -225,26 +223,19 @@ class Page {
         this.#keepAddress();
     }
 
-    #pinned(selection, curve) {
-        const { zone, group, site, system, quality } = selection;
-        const kept = { zone, group, site, system, quality };
-        return { selection: kept, curve, label: this.#engine.selectionLabel(kept) };
-    }
-
     // The live curve kept under the next ones, as it is now.
     pin() {
-        if (this.#pins.length < MaxPins) this.#setPins([...this.#pins, this.#pinned(this.#selection(), this.#curve)]);
+        if (this.#pins.add(this.#selection(), this.#curve)) this.#showPins();
     }
 
-    #setPins(pins, keepAddress = true) {
-        this.#pins = pins;
-        this.#engine.setPins(pins.map((pin) => pin.selection));
-        this.#chart.setPins(pins);
+    // The pinned curves shown again after a change, on the chart and in their names' list.
+    #showPins(keepAddress = true) {
+        this.#chart.draw();
         element('pin-names').replaceChildren(
-            ...pins.map((pin) => Object.assign(document.createElement('li'), { textContent: pin.label })),
+            ...this.#pins.shown.map((pin) => Object.assign(document.createElement('li'), { textContent: pin.label })),
         );
-        setDisabled(element('pin'), pins.length >= MaxPins);
-        setDisabled(element('unpin'), pins.length === 0);
+        setDisabled(element('pin'), this.#pins.full);
+        setDisabled(element('unpin'), this.#pins.empty);
         if (keepAddress) this.#keepAddress();
     }
 
@@ -258,7 +249,7 @@ class Page {
         window.clearTimeout(this.#addressTimer);
         this.#addressTimer = null;
         const room = MaxLinkLength - `${window.location.origin}${window.location.pathname}`.length;
-        const pins = this.#pins.map((pin) => pin.selection);
+        const pins = this.#pins.selections;
         const titleTexts = this.#titleBlock.addressTexts();
         const texts = { ...this.#staticMethod.addressTexts(), ...titleTexts };
         const { query, keptPins, keptTexts, levelsKept } = fitAddress(
@@ -349,11 +340,7 @@ class Page {
     // The export dialog's lists, each holding its engine's names.
     #fillExportLists() {
         for (const key of this.#exportListKeys())
-            element(`export-${key}`).replaceChildren(
-                ...this.#lists.export[key].names.map((name, i) =>
-                    Object.assign(document.createElement('option'), { value: i, textContent: name }),
-                ),
-            );
+            element(`export-${key}`).innerHTML = optionsMarkup(this.#lists.export[key].names);
     }
 
     #exportListKeys() {
@@ -391,13 +378,14 @@ class Page {
     }
 
     async copyCurvesForSpreadsheet() {
-        this.tell(await clipboardRefusal(this.#engine.curvesSpreadsheetText(this.#selection()), 'les courbes'));
+        const text = this.#engine.curvesSpreadsheetText(this.#selection(), this.#pins.selections);
+        this.tell(await clipboardRefusal(text, 'les courbes'));
     }
 
     #writeNote() {
         const selection = this.#selection();
         const blocks = this.#engine.noteDocument(selection, this.#lastPeriod, {
-            pins: this.#pins.map((pin) => pin.selection),
+            pins: this.#pins.selections,
             titleTexts: this.#titleBlock.values(),
             staticTexts: this.#staticMethod.noteTexts(),
             checks: this.#checks.noteTables(),
@@ -410,7 +398,7 @@ class Page {
         writeNote(sheets, blocks, {
             curve: this.#curve,
             liveLabel: this.#engine.selectionLabel(selection),
-            pins: this.#pins,
+            pins: this.#pins.shown,
         });
     }
 
@@ -478,7 +466,7 @@ class Page {
         const query = formatAddress(
             this.#lists,
             this.#selection(),
-            this.#pins.map((pin) => pin.selection),
+            this.#pins.selections,
             { ...this.#staticMethod.addressTexts(), ...this.#titleBlock.addressTexts() },
             this.#exported,
         );
@@ -498,12 +486,8 @@ class Page {
         const notices = addressNotices(study, MaxPins);
         for (let i = 0; i < 4; ++i) this.notify(`study-${i}`, notices[i] ?? '');
         this.#choose(study.selection);
-        this.#setPins(
-            study.pins.map((pin) =>
-                this.#pinned(pin, this.#engine.recompute({ ...pin, step: study.selection.step }).curve),
-            ),
-            false,
-        );
+        this.#pins.replace(study.pins, study.selection.step);
+        this.#showPins(false);
         this.#titleBlock.setTexts(study.texts);
         this.#exported = study.exported;
         this.#staticMethod.setTexts(study.texts);
@@ -528,12 +512,11 @@ class Page {
         this.#notices.show(key, message, action);
     }
 
-    // The chosen system's whole name and its R, which the closed list cuts and never shows.
     #showSystem(system) {
-        const behaviour = Object.assign(document.createElement('span'), {
-            textContent: `· ${this.#engine.behaviourLabel(system)}`,
-        });
-        element('system-chosen').replaceChildren(`${this.#lists.system[system]} `, behaviour);
+        element('system-chosen').innerHTML = systemChosenMarkup(
+            this.#lists.system[system],
+            this.#engine.behaviourLabel(system),
+        );
     }
 }
 

@@ -1,33 +1,13 @@
 // axe-core on every view of the page (the controls, the note, the help, "A propos"), on a
 // phone and on a desktop, and the pictures of the page to look at.
 import assert from 'node:assert/strict';
-import { readFile } from 'node:fs/promises';
-import { createRequire } from 'node:module';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { openBrowser } from './browser.mjs';
-import { openNorvex, saveScreenshot } from './page-driving.mjs';
+import { axeViolations } from './support/axe.mjs';
+import { sharedBrowser } from './support/fixtures.mjs';
+import { openNorvex, saveScreenshot } from './support/page-driving.mjs';
 
-let session;
-let axeSource;
-
-before(async () => {
-    session = await openBrowser();
-    axeSource = await readFile(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
-});
-
-after(async () => {
-    await session?.close();
-});
-
-// Each violation as "rule: the elements it names".
-async function violations(page) {
-    await page.evaluate(axeSource);
-    const { violations: found } = await page.evaluate(() => window.axe.run(document));
-    return found.map(
-        (violation) => `${violation.id}: ${violation.nodes.map((node) => node.target.join(' ')).join(', ')}`,
-    );
-}
+const session = sharedBrowser();
 
 const Views = [
     { name: 'page', open: async () => {} },
@@ -58,7 +38,7 @@ test('axe finds nothing on the page, the note, the help, "A propos" and the stat
                 query: '?zone=IX&epingle=III,1B,S3,1,1.20',
             });
             await open(page);
-            assert.deepEqual(await violations(page), [], `${name} at ${width} px`);
+            assert.deepEqual(await axeViolations(page), [], `${name} at ${width} px`);
             await page.close();
         }
     }

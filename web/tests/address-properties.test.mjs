@@ -3,23 +3,16 @@
 // set aside; every state the page can reach writes an address that reads back to that state, and
 // fitted to a link's length it keeps a part that reads back alike.
 import assert from 'node:assert/strict';
-import { readFile } from 'node:fs/promises';
-import { join, resolve } from 'node:path';
 import { before, test } from 'node:test';
-import { pathToFileURL } from 'node:url';
 
 import fc from 'fast-check';
 
-import { engineFile, ModuleFolder, SiteFolder } from './browser.mjs';
+import { loadSiteEngine, siteModule } from './support/site-engine.mjs';
 
-const site = (file) => pathToFileURL(resolve(ModuleFolder, file));
-const { List, Lists, loadEngine } = await import(site('engine.js'));
-const { addressNotices, fitAddress, formatAddress, MaxLinkLength, readAddress, TextParameters } = await import(
-    site('address.js')
-);
-const { PinStyles } = await import(site('chart-drawing.js'));
-
-const MaxPins = PinStyles.length; // one style a pinned curve, as the page allows
+const { List, Lists } = await siteModule('engine.js');
+const { addressNotices, fitAddress, formatAddress, MaxLinkLength, readAddress, TextParameters } =
+    await siteModule('address.js');
+const { MaxPins } = await siteModule('pinned-curves.js');
 const PinKeys = ['zone', 'group', 'site', 'system', 'quality'];
 // The address's name for each part of the state.
 const ParameterNames = {
@@ -37,11 +30,11 @@ let lists;
 let initial;
 
 before(async () => {
-    const engine = await loadEngine(readFile(join(SiteFolder, engineFile())));
-    const read = Object.entries(Lists).map(([name, list]) => [name.toLowerCase(), engine.list(list)]);
-    lists = Object.fromEntries(read.map(([key, { items }]) => [key, items]));
-    initial = Object.fromEntries(read.map(([key, list]) => [key, list.initial]));
-    lists.siteCode = engine.list(List.SiteCode).items;
+    const { engine, lists: items } = await loadSiteEngine();
+    lists = { ...items, siteCode: engine.list(List.SiteCode).items };
+    initial = Object.fromEntries(
+        Object.entries(Lists).map(([name, list]) => [name.toLowerCase(), engine.list(list).initial]),
+    );
 });
 
 // The query as the page finds it in window.location.search once the browser has parsed the URL.

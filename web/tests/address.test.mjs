@@ -1,21 +1,13 @@
 // The page's address: a link opens the state it names, every change rewrites it in place,
 // and what it names badly gives way to the initial choice with a notice.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { openBrowser } from './browser.mjs';
-import { nativeTable } from './native.mjs';
-import { choose, openNorvex, tableText } from './page-driving.mjs';
+import { allowClipboard, sharedBrowser } from './support/fixtures.mjs';
+import { nativeTable } from './support/native.mjs';
+import { choose, openNorvex, tableText } from './support/page-driving.mjs';
 
-let session;
-
-before(async () => {
-    session = await openBrowser();
-});
-
-after(async () => {
-    await session?.close();
-});
+const session = sharedBrowser();
 
 const notice = (page) => page.$eval('#notice', (shown) => shown.textContent);
 const query = (page) => page.evaluate(() => window.location.search);
@@ -104,12 +96,7 @@ test('what the address names badly gives way to the initial choice, with a notic
 });
 
 test('"Copier le lien" puts the page\'s address on the clipboard', async () => {
-    const context = session.browser.defaultBrowserContext();
-    await context.overridePermissions(session.address, [
-        'clipboard-read',
-        'clipboard-write',
-        'clipboard-sanitized-write',
-    ]);
+    await allowClipboard(session);
     const page = await openNorvex(session, { query: '?zone=III&pas=1' });
     await page.click('aria/Copier le lien[role="button"]');
     const copied = await page.evaluate(() => navigator.clipboard.readText());
@@ -158,12 +145,7 @@ test('a repeated parameter names the value kept; pins past five are said to be o
 });
 
 test('notices stand together, each dismissed on its own', async () => {
-    const context = session.browser.defaultBrowserContext();
-    await context.overridePermissions(session.address, [
-        'clipboard-read',
-        'clipboard-write',
-        'clipboard-sanitized-write',
-    ]);
+    await allowClipboard(session);
     const page = await openNorvex(session, { query: '?zone=IX' });
     // The notice comes once the clipboard has taken the link.
     const copied = () =>
@@ -217,12 +199,7 @@ test('a notice quotes what would act instead of showing escaped, as norvex-table
 });
 
 test('"Copier le lien" opens the system\'s share sheet where there is one, the clipboard if it refuses', async () => {
-    const context = session.browser.defaultBrowserContext();
-    await context.overridePermissions(session.address, [
-        'clipboard-read',
-        'clipboard-write',
-        'clipboard-sanitized-write',
-    ]);
+    await allowClipboard(session);
     const link = new URL('?zone=III&groupe=1B&site=S3&systeme=1&q=1.20&remplissage=Dense&pas=1', session.address).href;
     // A phone's sheet as the page sees it: it takes the data, its reader closes it, or it refuses.
     const cases = [

@@ -1,20 +1,13 @@
 // The readout's marker follows the pointer on its own layer: a move leaves the chart's
 // curves as they were drawn, and moves that come faster than frames are drawn once a frame.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { openBrowserWithModules } from './browser.mjs';
-import { chartBox, openNorvex, readout } from './page-driving.mjs';
+import { openBrowserWithModules } from './support/browser.mjs';
+import { sharedBrowser } from './support/fixtures.mjs';
+import { chartBox, openNorvex, readout } from './support/page-driving.mjs';
 
-let session;
-
-before(async () => {
-    session = await openBrowserWithModules();
-});
-
-after(async () => {
-    await session?.close();
-});
+const session = sharedBrowser(openBrowserWithModules);
 
 const nextFrame = (page) =>
     page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));

@@ -1,25 +1,18 @@
 // The engine compiled to WebAssembly against the native norvex-table: the same bytes for
 // tables in both formats and for readouts, over selections that reach every list item.
 import assert from 'node:assert/strict';
-import { readFile } from 'node:fs/promises';
-import { join } from 'node:path';
 import { before, test } from 'node:test';
 
-import { nativeReadouts, nativeTable, selectionOptions } from './native.mjs';
-import { engineFile, ModuleFolder, SiteFolder } from './browser.mjs';
+import { nativeReadouts, nativeTable, selectionOptions } from './support/native.mjs';
+import { loadSiteEngine, siteModule } from './support/site-engine.mjs';
 
-const { List, Lists, loadEngine, TableFormat } = await import(
-    new URL(`../../${ModuleFolder}/engine.js`, import.meta.url)
-);
+const { List, Lists, TableFormat } = await siteModule('engine.js');
 
 let engine;
 let lists;
 
 before(async () => {
-    engine = await loadEngine(readFile(join(SiteFolder, engineFile())));
-    lists = Object.fromEntries(
-        Object.entries(Lists).map(([name, list]) => [name.toLowerCase(), engine.list(list).items]),
-    );
+    ({ engine, lists } = await loadSiteEngine());
 });
 
 // 64 selections: every zone, group and site together, the systems and Q values in turn.

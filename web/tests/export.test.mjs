@@ -2,42 +2,24 @@
 // the page's "Exporter…" dialog, its download and its choices kept in the address.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { readFile } from 'node:fs/promises';
-import { join } from 'node:path';
-import { after, before, test } from 'node:test';
+import { before, test } from 'node:test';
 
-import { engineFile, ModuleFolder, openBrowser, SiteFolder } from './browser.mjs';
-import { choose, downloadedFile, openNorvex, saveScreenshot } from './page-driving.mjs';
-import { NorvexTable } from './native.mjs';
-
-const { Lists, loadEngine } = await import(new URL(`../../${ModuleFolder}/engine.js`, import.meta.url));
+import { sharedBrowser } from './support/fixtures.mjs';
+import { choose, downloadedFile, openNorvex, saveScreenshot } from './support/page-driving.mjs';
+import { NorvexTable, selectionOptions } from './support/native.mjs';
+import { loadSiteEngine } from './support/site-engine.mjs';
 
 let engine;
 let lists;
 let exportLists;
-let session;
 
 before(async () => {
-    engine = await loadEngine(readFile(join(SiteFolder, engineFile())));
-    lists = Object.fromEntries(
-        Object.entries(Lists).map(([name, list]) => [name.toLowerCase(), engine.list(list).items]),
-    );
+    ({ engine, lists } = await loadSiteEngine());
     exportLists = engine.exportLists();
-    session = await openBrowser();
 });
-
-after(async () => {
-    await session?.close();
-});
+const session = sharedBrowser();
 
 const nativeExport = (options) => execFileSync(NorvexTable, options);
-
-function selectionOptions({ zone, group, site, system, quality }) {
-    return [
-        ...['--zone', lists.zone[zone], '--group', lists.group[group], '--site', lists.site[site].slice(0, 2)],
-        ...['--system', String(system), '--q', lists.quality[quality]],
-    ];
-}
 
 function exportOptions(choices) {
     return Object.entries({ export: 'program', unit: 'unit', to: 'end', step: 'step', digits: 'digits' }).flatMap(
@@ -76,7 +58,7 @@ test("every program, unit, range, step and digits: the engine's bytes are norvex
                 for (let step = 0; step < 6; ++step)
                     for (const digits of [0, 1]) {
                         const choices = { program, unit, end, step, digits };
-                        const options = [...selectionOptions(selection), ...exportOptions(choices)];
+                        const options = [...selectionOptions(lists, selection), ...exportOptions(choices)];
                         const file = engine.spectrumExport(selection, choices);
                         assert.deepEqual(Buffer.from(file.bytes), nativeExport(options), options.join(' '));
                     }

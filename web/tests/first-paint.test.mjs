@@ -2,21 +2,14 @@
 // from the build, shown before the engine is ready, its controls held; for any other
 // address, never a frame of them, but its own from the worker once it keeps the site.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { engineFile, isEngineRequest, openBrowserWithModules } from './browser.mjs';
-import { nativeTable } from './native.mjs';
-import { isCurveBlue, openNorvex, paintedPixels, pixelsWhere, tableText } from './page-driving.mjs';
+import { engineFile, isEngineRequest, openBrowserWithModules } from './support/browser.mjs';
+import { sharedBrowser } from './support/fixtures.mjs';
+import { nativeTable } from './support/native.mjs';
+import { isCurveBlue, openNorvex, paintedPixels, pixelsWhere, tableText } from './support/page-driving.mjs';
 
-let session;
-
-before(async () => {
-    session = await openBrowserWithModules();
-});
-
-after(async () => {
-    await session?.close();
-});
+const session = sharedBrowser(openBrowserWithModules);
 
 // Put into the page before its scripts: what each animation frame is about to paint.
 function recordFrames() {

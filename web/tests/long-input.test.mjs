@@ -4,22 +4,15 @@ import assert from 'node:assert/strict';
 import { mkdir, mkdtemp, rm, symlink } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { openBrowser, SiteFolder } from './browser.mjs';
-import { nativeTable } from './native.mjs';
-import { openNorvex, tableText } from './page-driving.mjs';
+import { SiteFolder } from './support/browser.mjs';
+import { sharedBrowser } from './support/fixtures.mjs';
+import { nativeTable } from './support/native.mjs';
+import { openNorvex, tableText } from './support/page-driving.mjs';
 import { serve } from '../../scripts/web/serve.mjs';
 
-let session;
-
-before(async () => {
-    session = await openBrowser();
-});
-
-after(async () => {
-    await session?.close();
-});
+const session = sharedBrowser();
 
 const Phone = { width: 360, height: 740, touch: true };
 const pageWidth = (page) => page.evaluate(() => document.documentElement.scrollWidth);

@@ -3,15 +3,14 @@
 // notice that the tables stay out of the address, axe, and pictures at 360 and 1280 px.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
-import { createRequire } from 'node:module';
-import { tmpdir } from 'node:os';
+import { writeFile } from 'node:fs/promises';
 import { join } from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { openBrowser } from './browser.mjs';
-import { NorvexTable } from './native.mjs';
-import { choose, openNorvex, saveScreenshot } from './page-driving.mjs';
+import { axeViolations } from './support/axe.mjs';
+import { scratchFolder, sharedBrowser } from './support/fixtures.mjs';
+import { NorvexTable } from './support/native.mjs';
+import { choose, openNorvex, saveScreenshot } from './support/page-driving.mjs';
 
 // A five-level frame's tables as an analysis program and a spreadsheet paste them.
 const Modes =
@@ -22,18 +21,8 @@ const Storeys =
     '3,06\t0,00766\t0,01978\t2500\t640\t9200\n3,06\t0,00998\t0,02420\t1700\t420\t5800\n' +
     '3,06\t0,01162\t0,02652\t800\t190\t2400\n';
 
-let session;
-let folder;
-
-before(async () => {
-    session = await openBrowser();
-    folder = await mkdtemp(join(tmpdir(), 'norvex-checks-'));
-});
-
-after(async () => {
-    await session?.close();
-    await rm(folder, { recursive: true, force: true });
-});
+const session = sharedBrowser();
+const folder = scratchFolder('norvex-checks-');
 
 async function toolText(modes, storeys, system, more = []) {
     const options = ['--system', String(system), ...more];
@@ -42,7 +31,7 @@ async function toolText(modes, storeys, system, more = []) {
         ['--storeys', storeys],
     ]) {
         if (!table) continue;
-        const file = join(folder, option.slice(2));
+        const file = join(folder.path, option.slice(2));
         await writeFile(file, table);
         options.push(option, file);
     }
@@ -146,7 +135,7 @@ test("the model's results handed to the static method, Pk from its levels", asyn
     );
     await page.click('aria/Vérifications du modèle…[role="button"]');
     await page.waitForSelector('#checks-view:not([hidden])');
-    const levelsFile = join(folder, 'niveaux');
+    const levelsFile = join(folder.path, 'niveaux');
     await writeFile(levelsFile, levels);
     const tool = await toolText(Modes, fiveColumns, 1, ['--static', '--levels', levelsFile]);
     const checks = tool.slice(tool.indexOf('masse modale'));
@@ -176,7 +165,7 @@ test("the printed note gains the checks' pages, every row of the tool's", async 
         await paste(page, StoreysLabel, storeys);
         await page.click('aria/Fermer[role="button"]');
         await page.click('aria/Note de calcul…[role="button"]');
-        const pdf = join(folder, name);
+        const pdf = join(folder.path, name);
         await writeFile(pdf, await page.pdf({ preferCSSPageSize: true, printBackground: true }));
         await page.close();
         return pdf;
@@ -217,7 +206,6 @@ test("the printed note gains the checks' pages, every row of the tool's", async 
 });
 
 test('axe finds nothing in the view; pictures at 360 and 1280 px', async () => {
-    const axeSource = await readFile(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
     for (const [width, height] of [
         [360, 740],
         [1280, 800],
@@ -225,15 +213,7 @@ test('axe finds nothing in the view; pictures at 360 and 1280 px', async () => {
         const page = await openChecks(width, height);
         await paste(page, ModesLabel, Modes);
         await paste(page, StoreysLabel, Storeys);
-        await page.evaluate(axeSource);
-        const { violations } = await page.evaluate(() => window.axe.run(document));
-        assert.deepEqual(
-            violations.map(
-                (violation) => `${violation.id}: ${violation.nodes.map((node) => node.target.join(' ')).join(', ')}`,
-            ),
-            [],
-            `at ${width} px`,
-        );
+        assert.deepEqual(await axeViolations(page), [], `at ${width} px`);
         // The phone's width holds the page: only the result tables scroll sideways.
         assert.ok(
             await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth),

@@ -3,13 +3,12 @@
 // back, for a study with a pinned curve, a readout, the static method and the checks.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtemp, rm, writeFile } from 'node:fs/promises';
-import { tmpdir } from 'node:os';
+import { writeFile } from 'node:fs/promises';
 import { join } from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { openBrowser } from './browser.mjs';
-import { openNorvex } from './page-driving.mjs';
+import { scratchFolder, sharedBrowser } from './support/fixtures.mjs';
+import { openNorvex } from './support/page-driving.mjs';
 
 // The window's side (tests/note/NoteWindow.cpp), built beside norvex-table.
 const NoteWindow = process.env.NORVEX_NOTE_WINDOW ?? 'build/bin/note_window';
@@ -28,18 +27,8 @@ const Storeys = '3.2 0.00212 0.00318 3600 900\n3.2 0.00494 0.01262 3100 800\n3.2
 // page's note chart does not.
 const WindowOnly = ['Fichier', '›', 'T', '(s)', 'Sa/g', 'T', '=', '0.430', 's'];
 
-let session;
-let folder;
-
-before(async () => {
-    session = await openBrowser();
-    folder = await mkdtemp(join(tmpdir(), 'norvex-renderings-'));
-});
-
-after(async () => {
-    await session?.close();
-    await rm(folder, { recursive: true, force: true });
-});
+const session = sharedBrowser();
+const folder = scratchFolder('norvex-renderings-');
 
 const words = (text) => text.split(/\s+/).filter((word) => word !== '');
 
@@ -64,10 +53,10 @@ function missing(from, to) {
 
 // The window's note as pdftotext reads it: its words, the chart's labels with them.
 async function windowWords() {
-    const study = join(folder, 'etude.norvex');
-    const modes = join(folder, 'modes.txt');
-    const storeys = join(folder, 'niveaux.txt');
-    const pdf = join(folder, 'note.pdf');
+    const study = join(folder.path, 'etude.norvex');
+    const modes = join(folder.path, 'modes.txt');
+    const storeys = join(folder.path, 'niveaux.txt');
+    const pdf = join(folder.path, 'note.pdf');
     await writeFile(study, Study);
     await writeFile(modes, Modes);
     await writeFile(storeys, Storeys);

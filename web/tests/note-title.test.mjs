@@ -4,33 +4,18 @@
 // for a spreadsheet as norvex-table writes it.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtemp, rm, writeFile } from 'node:fs/promises';
-import { tmpdir } from 'node:os';
+import { writeFile } from 'node:fs/promises';
 import { join } from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { openBrowser } from './browser.mjs';
-import { nativeReadouts, nativeTable } from './native.mjs';
-import { openNorvex, saveScreenshot } from './page-driving.mjs';
+import { allowClipboard, scratchFolder, setUp, sharedBrowser } from './support/fixtures.mjs';
+import { nativeReadouts, nativeTable } from './support/native.mjs';
+import { openNorvex, saveScreenshot } from './support/page-driving.mjs';
 
-let session;
-let folder;
+const session = sharedBrowser();
+const folder = scratchFolder('norvex-title-');
 
-before(async () => {
-    session = await openBrowser();
-    folder = await mkdtemp(join(tmpdir(), 'norvex-title-'));
-    const context = session.browser.defaultBrowserContext();
-    await context.overridePermissions(session.address, [
-        'clipboard-read',
-        'clipboard-write',
-        'clipboard-sanitized-write',
-    ]);
-});
-
-after(async () => {
-    await session?.close();
-    await rm(folder, { recursive: true, force: true });
-});
+setUp(() => allowClipboard(session));
 
 // 300 characters of markup, quotes of three kinds, an ampersand and an emoji.
 function awkwardText() {
@@ -40,7 +25,7 @@ function awkwardText() {
 }
 
 async function printedText(page, name) {
-    const pdf = join(folder, name);
+    const pdf = join(folder.path, name);
     await writeFile(pdf, await page.pdf({ preferCSSPageSize: true, printBackground: true }));
     return {
         info: execFileSync('pdfinfo', [pdf], { encoding: 'utf8' }),
@@ -163,7 +148,7 @@ test('typed in the note view, the title block is on the sheet and in the address
     let sheet = await page.$eval('#note', (note) => note.innerText);
     assert.match(sheet, new RegExp(`Date :\\s*${today()}`));
     // Nothing typed: each field is a line ruled for the pen, after its label.
-    const blank = join(folder, 'blank.pdf');
+    const blank = join(folder.path, 'blank.pdf');
     await writeFile(blank, await page.pdf({ preferCSSPageSize: true, printBackground: true }));
     const projet = wordBox(blank, 'Projet');
     const ouvrage = wordBox(blank, 'Ouvrage');

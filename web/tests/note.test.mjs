@@ -4,35 +4,24 @@
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
-import { mkdtemp, rm, writeFile } from 'node:fs/promises';
-import { tmpdir } from 'node:os';
+import { writeFile } from 'node:fs/promises';
 import { join } from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { openBrowser } from './browser.mjs';
-import { nativeReadouts, nativeTable } from './native.mjs';
-import { chartBox, openNorvex, saveScreenshot } from './page-driving.mjs';
+import { scratchFolder, sharedBrowser } from './support/fixtures.mjs';
+import { nativeReadouts, nativeTable } from './support/native.mjs';
+import { chartBox, openNorvex, saveScreenshot } from './support/page-driving.mjs';
 
 // The table is set in 9-point Liberation Mono, 5.4 points a character: told that pitch,
 // pdftotext's layout gives every blank of a line back.
 const TablePitch = '5.4';
 
-let session;
-let folder;
-
-before(async () => {
-    session = await openBrowser();
-    folder = await mkdtemp(join(tmpdir(), 'norvex-note-'));
-});
-
-after(async () => {
-    await session?.close();
-    await rm(folder, { recursive: true, force: true });
-});
+const session = sharedBrowser();
+const folder = scratchFolder('norvex-note-');
 
 // The page as Chromium prints it, with the page size the note's style asks for.
 async function printed(page, name) {
-    const pdf = join(folder, name);
+    const pdf = join(folder.path, name);
     await writeFile(pdf, await page.pdf({ preferCSSPageSize: true, printBackground: true }));
     const run = (program, ...args) => execFileSync(program, [...args, pdf, '-'], { encoding: 'utf8' });
     return {

@@ -1,29 +1,18 @@
 // The installable page: its manifest and icons, the service worker that keeps the site so
 // that a reload works with the network cut off.
 import assert from 'node:assert/strict';
-import { cp, mkdtemp, rm } from 'node:fs/promises';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
-import { after, before, test } from 'node:test';
+import { cp } from 'node:fs/promises';
+import { test } from 'node:test';
 
-import { engineFile, openBrowser, SiteFolder } from './browser.mjs';
-import { nativeTable } from './native.mjs';
-import { tableText } from './page-driving.mjs';
-
-let session;
-let site;
+import { engineFile, openBrowser, SiteFolder } from './support/browser.mjs';
+import { scratchFolder, setUp, sharedBrowser } from './support/fixtures.mjs';
+import { nativeTable } from './support/native.mjs';
+import { tableText } from './support/page-driving.mjs';
 
 // A copy of the site, which a test may change as a new version would.
-before(async () => {
-    site = await mkdtemp(join(tmpdir(), 'norvex-site-'));
-    await cp(SiteFolder, site, { recursive: true });
-    session = await openBrowser(site);
-});
-
-after(async () => {
-    await session?.close();
-    await rm(site, { recursive: true, force: true });
-});
+const site = scratchFolder('norvex-site-');
+setUp(() => cp(SiteFolder, site.path, { recursive: true }));
+const session = sharedBrowser(() => openBrowser(site.path));
 
 async function visit(page, query = '') {
     await page.goto(new URL(query, session.address).href, { waitUntil: 'networkidle0' });
@@ -75,7 +64,10 @@ test('after a first visit, the page reloads with its table with the network cut 
         await page.waitForSelector('#app:not([hidden], [inert])');
     }
     assert.deepEqual(await tableText(page), nativeTable(['--zone', 'I', '--step', '0.5']));
-    assert.equal(await page.evaluate((file) => fetch(file).then((response) => response.ok), engineFile(site)), true);
+    assert.equal(
+        await page.evaluate((file) => fetch(file).then((response) => response.ok), engineFile(site.path)),
+        true,
+    );
     assert.equal(await notice(page), '');
     await page.setOfflineMode(false);
     await page.close();
@@ -91,7 +83,7 @@ async function tableShownAfter(page, load) {
 
 test('after a first visit, a network that never answers does not hold up the page and its table', async () => {
     // A session of its own: the browser's look for a new worker stays pending with its server.
-    const own = await openBrowser(site);
+    const own = await openBrowser(site.path);
     try {
         const page = await own.browser.newPage();
         await page.goto(new URL('?zone=III&groupe=2&pas=0.1', own.address).href, { waitUntil: 'networkidle0' });
@@ -125,7 +117,7 @@ test("once kept, the page's plain address and its files come from the browser's 
     await cdp.send('Network.enable');
     await visit(page);
     assert.deepEqual(await tableText(page), nativeTable([]));
-    assert.ok(sources.has(`/${engineFile(site)}`), [...sources.keys()].join(' '));
+    assert.ok(sources.has(`/${engineFile(site.path)}`), [...sources.keys()].join(' '));
     assert.deepEqual(
         [...sources].filter(([, source]) => source !== 'cache'),
         [],

@@ -1,20 +1,16 @@
 // The page's module of the numbers it shares with the engine: each name asks the engine for
 // what it says, whatever number the engine gives it.
 import assert from 'node:assert/strict';
-import { readFile } from 'node:fs/promises';
-import { join } from 'node:path';
 import { before, test } from 'node:test';
 
-import { engineFile, ModuleFolder, SiteFolder } from './browser.mjs';
+import { loadSiteEngine, siteModule } from './support/site-engine.mjs';
 
-const { List, loadEngine, ReadoutKeys, TableFormat } = await import(
-    new URL(`../../${ModuleFolder}/engine.js`, import.meta.url)
-);
+const { List, ReadoutKeys, TableFormat } = await siteModule('engine.js');
 
 let engine;
 
 before(async () => {
-    engine = await loadEngine(readFile(join(SiteFolder, engineFile())));
+    ({ engine } = await loadSiteEngine());
 });
 
 test('each list by its name: its first and last items, its length and the item it opens on', () => {

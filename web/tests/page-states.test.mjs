@@ -3,21 +3,14 @@
 // only the French message, and an error that escapes a handler is told in French with the
 // page still usable.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { isEngineRequest, openBrowser } from './browser.mjs';
-import { nativeTable } from './native.mjs';
-import { openNorvex, tableText } from './page-driving.mjs';
+import { isEngineRequest } from './support/browser.mjs';
+import { sharedBrowser } from './support/fixtures.mjs';
+import { nativeTable } from './support/native.mjs';
+import { openNorvex, tableText } from './support/page-driving.mjs';
 
-let session;
-
-before(async () => {
-    session = await openBrowser();
-});
-
-after(async () => {
-    await session?.close();
-});
+const session = sharedBrowser();
 
 // What a user could see or press besides the status line.
 const shownControls = (page) =>

@@ -4,9 +4,10 @@
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { join } from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { isEngineRequest, openBrowser } from './browser.mjs';
+import { isEngineRequest } from './support/browser.mjs';
+import { allowClipboard, setUp, sharedBrowser } from './support/fixtures.mjs';
 import {
     chartBox,
     choose,
@@ -17,14 +18,13 @@ import {
     readout,
     saveScreenshot,
     tableText,
-} from './page-driving.mjs';
-import { NorvexTable, nativeReadouts, nativeTable } from './native.mjs';
+} from './support/page-driving.mjs';
+import { NorvexTable, nativeReadouts, nativeTable } from './support/native.mjs';
 
-let session;
+const session = sharedBrowser();
 const requests = [];
 
-before(async () => {
-    session = await openBrowser();
+setUp(() => {
     session.browser.on('targetcreated', async (target) => {
         const page = await target.page();
         page?.on('request', (request) => requests.push(request.url()));
@@ -33,10 +33,6 @@ before(async () => {
 
 const openPage = (view) =>
     openNorvex(session, view, (page) => page.on('request', (request) => requests.push(request.url())));
-
-after(async () => {
-    await session?.close();
-});
 
 // Every reading the pointer leaves as it moves from one point to another, pixel by pixel,
 // recorded in the page after each move.
@@ -282,12 +278,7 @@ test('screenshots at 360 × 740 and 1280 × 800', async () => {
 });
 
 test('"Copier pour un tableur" puts the pairs with a decimal comma on the clipboard', async () => {
-    const context = session.browser.defaultBrowserContext();
-    await context.overridePermissions(session.address, [
-        'clipboard-read',
-        'clipboard-write',
-        'clipboard-sanitized-write',
-    ]);
+    await allowClipboard(session);
     const page = await openPage();
     await choose(page, 'Précision :', '1');
     await page.click('aria/Copier pour un tableur[role="button"]');

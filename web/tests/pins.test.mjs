@@ -2,21 +2,21 @@
 // selection label, widening the left axis, kept in the address, and ignored by the
 // readout, the table and the saved file.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { openBrowser } from './browser.mjs';
-import { nativeReadouts, nativeTable } from './native.mjs';
-import { chartBox, isCurveBlue, openNorvex, paintedPixels, pixelsWhere, readout, tableText } from './page-driving.mjs';
+import { sharedBrowser } from './support/fixtures.mjs';
+import { nativeReadouts, nativeTable } from './support/native.mjs';
+import {
+    chartBox,
+    isCurveBlue,
+    openNorvex,
+    paintedPixels,
+    pixelsWhere,
+    readout,
+    tableText,
+} from './support/page-driving.mjs';
 
-let session;
-
-before(async () => {
-    session = await openBrowser();
-});
-
-after(async () => {
-    await session?.close();
-});
+const session = sharedBrowser();
 
 const PinColours = [
     [0, 128, 0],

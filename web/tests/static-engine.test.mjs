@@ -2,23 +2,16 @@
 // same table for the same inputs, over selections and inputs that reach every case and branch.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { readFile } from 'node:fs/promises';
-import { join } from 'node:path';
 import { before, test } from 'node:test';
 
-import { NorvexTable, selectionOptions } from './native.mjs';
-import { engineFile, ModuleFolder, SiteFolder } from './browser.mjs';
-
-const { Lists, loadEngine } = await import(new URL(`../../${ModuleFolder}/engine.js`, import.meta.url));
+import { NorvexTable, selectionOptions } from './support/native.mjs';
+import { loadSiteEngine } from './support/site-engine.mjs';
 
 let engine;
 let lists;
 
 before(async () => {
-    engine = await loadEngine(readFile(join(SiteFolder, engineFile())));
-    lists = Object.fromEntries(
-        Object.entries(Lists).map(([name, list]) => [name.toLowerCase(), engine.list(list).items]),
-    );
+    ({ engine, lists } = await loadSiteEngine());
 });
 
 // The page's address names and the table tool's options for the same inputs.

@@ -6,21 +6,13 @@ import { execFileSync } from 'node:child_process';
 import { mkdtemp, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { openBrowser } from './browser.mjs';
-import { NorvexTable } from './native.mjs';
-import { choose, openNorvex, saveScreenshot, staticTableShown as shownTable } from './page-driving.mjs';
+import { sharedBrowser } from './support/fixtures.mjs';
+import { NorvexTable } from './support/native.mjs';
+import { choose, openNorvex, saveScreenshot, staticTableShown as shownTable } from './support/page-driving.mjs';
 
-let session;
-
-before(async () => {
-    session = await openBrowser();
-});
-
-after(async () => {
-    await session?.close();
-});
+const session = sharedBrowser();
 
 const Results = 'aria/Résultats de la méthode statique équivalente[role="table"]';
 const Example = '?hauteur=30.6&cas=3&lx=24&ly=18&poids=32000&tx=0.70&ty=0.90&vx=3700&vy=3000';

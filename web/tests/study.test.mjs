@@ -4,32 +4,20 @@
 // export's choices in its link, and tells the same notices.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
-import { tmpdir } from 'node:os';
+import { readFile, writeFile } from 'node:fs/promises';
 import { join } from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { openBrowser } from './browser.mjs';
-import { downloadedFile, openNorvex, staticTableShown } from './page-driving.mjs';
+import { allowClipboard, scratchFolder, setUp, sharedBrowser } from './support/fixtures.mjs';
+import { downloadedFile, openNorvex, staticTableShown } from './support/page-driving.mjs';
 
 // The window's side (tests/ui/StudyWindow.cpp), built beside norvex-table.
 const StudyWindow = process.env.NORVEX_STUDY_WINDOW ?? 'build/bin/study_window';
 
-let session;
-let folder;
+const session = sharedBrowser();
+const folder = scratchFolder('norvex-study-');
 
-before(async () => {
-    session = await openBrowser();
-    await session.browser
-        .defaultBrowserContext()
-        .overridePermissions(session.address, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
-    folder = await mkdtemp(join(tmpdir(), 'norvex-study-'));
-});
-
-after(async () => {
-    await session?.close();
-    if (folder) await rm(folder, { recursive: true, force: true });
-});
+setUp(() => allowClipboard(session));
 
 // What the window shows after `mode` ("save" or "open") on `file`, by section.
 function windowShows(mode, file) {
@@ -81,13 +69,13 @@ async function openStudyOnPage(page, file) {
 // The study the page downloads, kept in the test's folder.
 async function downloadStudy(page) {
     const { name, bytes } = await downloadedFile(page, () => page.click('aria/Enregistrer l\'étude[role="button"]'));
-    const file = join(folder, name);
+    const file = join(folder.path, name);
     await writeFile(file, bytes);
     return file;
 }
 
 test('a study saved by the window opens on the page as the window shows it', async () => {
-    const file = join(folder, 'fenetre.norvex');
+    const file = join(folder.path, 'fenetre.norvex');
     const window = windowShows('save', file);
     const saved = await readFile(file, 'utf8');
     assert.match(saved, /^\?zone=III&groupe=2&site=S4&systeme=8&q=1\.35&remplissage=L%C3%A9ger&pas=0\.1/);
@@ -139,7 +127,7 @@ test('a study saved by the page opens in the window as the page shows it', async
 });
 
 test('what a study names badly gives way with the same notices in the window and on the page', async () => {
-    const file = join(folder, 'mal.norvex');
+    const file = join(folder.path, 'mal.norvex');
     const pins = [0, 1, 2, 3, 4, 5].map((system) => `&epingle=I,1A,S1,${system},1.00`).join('');
     await writeFile(
         file,

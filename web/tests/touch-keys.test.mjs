@@ -2,10 +2,10 @@
 // keys zoom too, the focus stays where the keys act, and a readout follows every change of
 // the selections onto the new curve.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { openBrowser } from './browser.mjs';
-import { nativeReadouts } from './native.mjs';
+import { sharedBrowser } from './support/fixtures.mjs';
+import { nativeReadouts } from './support/native.mjs';
 import {
     chartBox,
     choose,
@@ -16,17 +16,9 @@ import {
     pixelsWhere,
     readout,
     saveScreenshot,
-} from './page-driving.mjs';
+} from './support/page-driving.mjs';
 
-let session;
-
-before(async () => {
-    session = await openBrowser();
-});
-
-after(async () => {
-    await session?.close();
-});
+const session = sharedBrowser();
 
 const undoButton = 'aria/Annuler le zoom[role="button"]';
 const undoDisabled = (page) => page.$eval(undoButton, (button) => button.disabled);

@@ -2,28 +2,26 @@
 // version and part of another in a load, every open tab told, the earlier version's files
 // kept while a page of it is open.
 import assert from 'node:assert/strict';
-import { mkdtemp, readFile, rm } from 'node:fs/promises';
-import { tmpdir } from 'node:os';
+import { readFile, rm } from 'node:fs/promises';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { openBrowser, SiteFolder } from './browser.mjs';
-import { deploy, digestOf, otherVersion, versionsOfBytes } from './site-versions.mjs';
+import { openBrowser, SiteFolder } from './support/browser.mjs';
+import { scratchFolder, sharedBrowser } from './support/fixtures.mjs';
+import { deploy, digestOf, otherVersion, versionsOfBytes } from './support/site-versions.mjs';
 
 const NewVersionNotice = 'Une nouvelle version de Norvex est installée';
 // Loads raced against an update; each takes some 2 s.
 const RaceTries = 50;
 const SlowerCpu = 5;
 
-let session;
-let served;
+const served = scratchFolder('norvex-served-');
 let newer;
 let versions;
 // Each version's name by the digest its page and worker carry.
 let versionNames;
 
 before(async () => {
-    served = await mkdtemp(join(tmpdir(), 'norvex-served-'));
     newer = await otherVersion('B');
     versions = await versionsOfBytes({ A: SiteFolder, B: newer.site });
     const stamp = async (site) => (await readFile(join(site, 'index.html'), 'utf8')).match(/data-version="([^"]+)"/)[1];
@@ -31,13 +29,11 @@ before(async () => {
         [await stamp(SiteFolder), 'A'],
         [await stamp(newer.site), 'B'],
     ]);
-    session = await openBrowser(served);
 });
+const session = sharedBrowser(() => openBrowser(served.path));
 
 after(async () => {
-    await session?.close();
-    await rm(served, { recursive: true, force: true });
-    await rm(newer.folder, { recursive: true, force: true });
+    if (newer) await rm(newer.folder, { recursive: true, force: true });
 });
 
 const shown = (page) => page.waitForSelector('#app:not([hidden], [inert])', { timeout: 20000 });
@@ -52,7 +48,7 @@ async function opened(context, query = '') {
 
 // A browser profile of its own where version A is kept, its worker controlling a page.
 async function withVersionA() {
-    await deploy(SiteFolder, served);
+    await deploy(SiteFolder, served.path);
     const context = await session.browser.createBrowserContext();
     const page = await opened(context);
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
@@ -92,7 +88,7 @@ async function watchVersions(page) {
 async function raceTry(trial) {
     const { context, page: first } = await withVersionA();
     await first.close();
-    await deploy(newer.site, served);
+    await deploy(newer.site, served.path);
     const x = await context.newPage();
     const starting = x.goto(session.address, { waitUntil: 'load' });
     const taking = trial % 2 === 1;
@@ -146,7 +142,7 @@ const hourInASecond = () => {
 };
 
 test('every open tab is told of a new version, one opened on a first visit too, within the hour', async () => {
-    await deploy(SiteFolder, served);
+    await deploy(SiteFolder, served.path);
     const context = await session.browser.createBrowserContext();
     const tabs = [];
     for (const query of ['', '?zone=III']) {
@@ -157,7 +153,7 @@ test('every open tab is told of a new version, one opened on a first visit too, 
         await tab.waitForFunction(() => navigator.serviceWorker.controller !== null);
         tabs.push(tab);
     }
-    await deploy(newer.site, served);
+    await deploy(newer.site, served.path);
     for (const tab of tabs) await noticeShown(tab);
     // Still each its own version, until its reader takes the new one.
     for (const tab of tabs) assert.equal(await tab.title(), 'Paramètres Norvex');
@@ -167,7 +163,7 @@ test('every open tab is told of a new version, one opened on a first visit too, 
 test('a tab shown again looks for a new version', async () => {
     const { context } = await withVersionA();
     const page = await opened(context, '?zone=III');
-    await deploy(newer.site, served);
+    await deploy(newer.site, served.path);
     const other = await context.newPage();
     await other.bringToFront();
     await page.bringToFront();
@@ -177,7 +173,7 @@ test('a tab shown again looks for a new version', async () => {
 
 test("the new version takes over once a reader asks; an earlier page keeps its version's files until it goes", async () => {
     const { context, page: older } = await withVersionA();
-    await deploy(newer.site, served);
+    await deploy(newer.site, served.path);
     const asking = await opened(context, '?zone=III');
     await noticeShown(asking);
     // Waiting, the new version answers no load.

@@ -4,14 +4,13 @@
 // page's head script shows them only at the address named in data-initial-query.
 import { drawChart, layOut, MaxPeriod } from '../site/chart-drawing.js';
 import { SvgSurface } from '../site/chart-surfaces.js';
-import { createSvgElement, escaped } from './svg-markup.js';
+import { escaped, ListBoxes, optionsMarkup, RadioGroups, radiosMarkup, systemChosenMarkup } from '../site/controls.js';
+import { createSvgElement } from './svg-markup.js';
 
 // The chart's drawing size in its own pixels, in the canvas's proportions; scaled to fit.
 const ChartPixels = { width: 660, height: 450 };
 // Far below what a screen shows: the thinned curve draws as the whole one.
 const CurvePixels = 0.1;
-const RadioGroups = ['zone', 'group', 'site'];
-const ListBoxes = ['system', 'quality', 'infill', 'step'];
 const PictureId = 'first-chart';
 
 // The points of `pairs` (period, ordinate) that the line through the others, drawn in
@@ -94,27 +93,15 @@ function withPicture(html, svg) {
 export function firstPage(page, engine, lists, selection, query) {
     const { curve, table, refusal } = engine.recompute(selection);
     if (refusal !== undefined) return null;
-    const radios = (name) =>
-        lists[name]
-            .map(
-                (item, index) =>
-                    `<label><input type="radio" name="${name}" value="${index}"${index === selection[name] ? ' checked' : ''} /> ${escaped(item)}</label>`,
-            )
-            .join('');
-    const options = (name) =>
-        lists[name]
-            .map(
-                (item, index) =>
-                    `<option value="${index}"${index === selection[name] ? ' selected' : ''}>${escaped(item)}</option>`,
-            )
-            .join('');
     let html = page;
-    for (const name of RadioGroups) html = withInner(html, `<fieldset id="${name}"`, radios(name));
-    for (const name of ListBoxes) html = withInner(html, `<select id="${name}"`, options(name));
+    for (const name of RadioGroups)
+        html = withInner(html, `<fieldset id="${name}"`, radiosMarkup(name, lists[name], selection[name]));
+    for (const name of ListBoxes)
+        html = withInner(html, `<select id="${name}"`, optionsMarkup(lists[name], selection[name]));
     html = withInner(
         html,
         '<output id="system-chosen"',
-        `${escaped(lists.system[selection.system])} <span>· ${escaped(engine.behaviourLabel(selection.system))}</span>`,
+        systemChosenMarkup(lists.system[selection.system], engine.behaviourLabel(selection.system)),
     );
     // The parser drops one line break right after <textarea>: the table's first line stays whole.
     html = withInner(html, '<textarea id="table"', `\n${escaped(table.replaceAll('\r\n', '\n'))}`);

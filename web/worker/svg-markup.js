@@ -3,11 +3,10 @@
 // themselves as markup, and text measured from an average glyph width. The picture only
 // stands in for the chart until the page draws its own.
 
+import { escaped } from '../site/controls.js';
+
 // Wider than most digits in the common sans-serif faces, so that no label is cut.
 const GlyphWidthEm = 0.6;
-
-export const escaped = (text) =>
-    String(text).replaceAll('&', '&amp;').replaceAll('<', '&lt;').replaceAll('>', '&gt;').replaceAll('"', '&quot;');
 
 const measuring = {
     font: '',

@@ -6,7 +6,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import puppeteer from 'puppeteer-core';
 
-import { serve } from '../../scripts/web/serve.mjs';
+import { serve } from '../../../scripts/web/serve.mjs';
 
 export const SiteFolder = process.env.NORVEX_WEB_SITE ?? 'build-web/site';
 // The page's own modules, which the built site has in its main.js alone.

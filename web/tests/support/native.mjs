@@ -3,7 +3,8 @@ import { execFileSync } from 'node:child_process';
 
 export const NorvexTable = process.env.NORVEX_TABLE ?? 'build/bin/norvex-table';
 
-// The options that name a selection given by list positions, in the lists' own texts.
+// The options that name a selection given by list positions, in the lists' own texts, its step
+// where it names one.
 export function selectionOptions(lists, selection) {
     return [
         '--zone',
@@ -16,8 +17,7 @@ export function selectionOptions(lists, selection) {
         String(selection.system),
         '--q',
         lists.quality[selection.quality],
-        '--step',
-        lists.step[selection.step],
+        ...(selection.step === undefined ? [] : ['--step', lists.step[selection.step]]),
     ];
 }
 
