@@ -141,7 +141,7 @@ void AppendJson(std::string& json, std::string_view text)
             json += c;
         } else if (static_cast<unsigned char>(c) < 0x20) {
             char escaped[7];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+            (void)std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
             json += escaped;
         } else {
             json += c;

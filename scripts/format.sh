@@ -24,7 +24,7 @@ cpp_list=$(list '*.cpp' '*.h')
 page_list=$(list '*.js' '*.mjs' '*.css' '*.html' '*.json' '*.webmanifest' ':!package-lock.json')
 mapfile -t cpp <<<"$cpp_list"
 mapfile -t page <<<"$page_list"
-npm ci --no-audit --no-fund --loglevel=error
+bash scripts/web/npm-ci.sh
 if [ "${1:-}" = --check ]; then
     clang-format-19 --dry-run -Werror "${cpp[@]}"
     npx --no-install prettier --check --log-level warn "${page[@]}"

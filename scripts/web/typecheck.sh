@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 command -v npm >/dev/null || bash scripts/apt-install.sh nodejs npm
-npm ci --no-audit --no-fund --loglevel=error
+bash scripts/web/npm-ci.sh
 bash scripts/web/page-boundary.sh
 npx --no-install tsc --noEmit --checkJs -p web/tsconfig.json
 npx --no-install tsc --noEmit --checkJs -p web/worker/tsconfig.json

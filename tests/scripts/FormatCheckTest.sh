@@ -7,13 +7,14 @@ set -euo pipefail
 source_root=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/tree/scripts" "$work/bin"
+mkdir -p "$work/tree/scripts/web" "$work/bin"
 cp "$source_root/scripts/format.sh" "$source_root/scripts/apt-install.sh" "$work/tree/scripts/"
-printf '#!/bin/sh\nexit 0\n' >"$work/bin/npm"
-cp "$work/bin/npm" "$work/bin/npx"
+cp "$source_root/scripts/web/npm-ci.sh" "$work/tree/scripts/web/"
+printf '#!/bin/sh\n[ "$1" != ci ] || mkdir -p node_modules\n' >"$work/bin/npm"
+printf '#!/bin/sh\nexit 0\n' >"$work/bin/npx"
 chmod +x "$work/bin/npm" "$work/bin/npx"
 printf 'int  main( ){return 0;}\n' >"$work/tree/spectre.cpp"
-printf '{}\n' >"$work/tree/page.json"
+printf '{}\n' | tee "$work/tree/page.json" "$work/tree/package.json" >"$work/tree/package-lock.json"
 
 failures=0
 # Runs the check with an open pipe as input; sets `status` and `said` (its standard error).
