@@ -32,8 +32,9 @@ const ExportParameters = [
 ];
 
 // The export's initial choices by list positions.
+/** @returns {import('./engine.js').ExportChoices} */
 export function initialExport(lists) {
-    return Object.fromEntries(ExportParameters.map(({ key }) => [key, lists.export[key].initial]));
+    return /** @type {any} */ (Object.fromEntries(ExportParameters.map(({ key }) => [key, lists.export[key].initial])));
 }
 
 // The parameters a pinned curve names, in its order.

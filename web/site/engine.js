@@ -196,6 +196,13 @@ export class Engine {
     // title block's fields as typed, those missing empty; `staticTexts` the static method's
     // inputs (StaticFields' keys), or null for no page on it; `checks` the checks' modal and
     // storey tables and the static method's levels, '' for none.
+    /**
+     * @param {Selection & { infill: number }} selection
+     * @param {number | null} readoutPeriod
+     * @param {{ pins: Selection[], titleTexts: string[], staticTexts: StaticTexts | null,
+     *     checks: { modes: string, storeys: string, levels: string } }} parts
+     * @returns {{ kind: string, texts: string[], rows: string[][] }[]}
+     */
     noteDocument(
         { zone, group, site, system, quality, infill },
         readoutPeriod,
@@ -211,7 +218,11 @@ export class Engine {
         return JSON.parse(this.#output());
     }
 
-    // The note's date field for a day, "14/12/2026".
+    /**
+     * The note's date field for a day, "14/12/2026".
+     * @param {Date} date
+     * @returns {string}
+     */
     noteDate(date) {
         this.#exports.note_date(date.getFullYear(), date.getMonth() + 1, date.getDate());
         return this.#output();

@@ -74,10 +74,12 @@ async function shared(data) {
 }
 
 class Page {
+    /** @type {import('./engine.js').Engine} */
     #engine;
     #chart;
     #lists;
     #initial;
+    /** @type {Float64Array} */
     #curve = new Float64Array(0);
     #pins;
     #lastPeriod = null;
@@ -86,8 +88,10 @@ class Page {
     #titleBlock;
     #staticMethod;
     #checks;
+    /** @type {import('./engine.js').ExportChoices} */
     #exported; // the export's choices by list positions, as last chosen or as the address gave them
 
+    /** @param {import('./engine.js').Engine} engine */
     constructor(engine) {
         this.#engine = engine;
         const { lists, initial } = engine.lists();
@@ -196,11 +200,13 @@ class Page {
         for (const id of ListBoxes) field(id).value = String(selection[id]);
     }
 
+    /** @returns {import('./engine.js').SteppedSelection & { infill: number }} */
     #selection() {
+        /** @type {Record<string, number>} */
         const selection = {};
         for (const name of RadioGroups) selection[name] = checkedIndex(name);
         for (const id of ListBoxes) selection[id] = Number(field(id).value);
-        return selection;
+        return /** @type {any} */ (selection);
     }
 
     // Every selection change: the curve, the table and the readout shown again, and the

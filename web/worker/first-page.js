@@ -90,6 +90,13 @@ function withPicture(html, svg) {
 
 // `page` (index.html, as written or already filled) filled for `selection` (list positions),
 // shown at the address whose query is `query`; null where the engine refuses the selection.
+/**
+ * @param {string} page
+ * @param {import('../site/engine.js').Engine} engine
+ * @param {any} lists the engine's lists, as Engine.lists gives them
+ * @param {import('../site/engine.js').SteppedSelection} selection
+ * @param {string} query
+ */
 export function firstPage(page, engine, lists, selection, query) {
     const { curve, table, refusal } = engine.recompute(selection);
     if (refusal !== undefined) return null;
