@@ -11,6 +11,7 @@
 #include "ui/studyfile/StudyNotices.h"
 #include "ui/widgets/ErrorBox.h"
 #include "ui/widgets/RadioGroup.h"
+#include "ui/widgets/Utf8Text.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -112,7 +113,7 @@ void TForm1::ShowStudy(const Study& study)
     TitleBlock block = FreshTitleBlock(QDate::currentDate());
     for (std::size_t i = 0; i < study.texts.size(); ++i)
         if (study.texts[i])
-            block[i] = QString::fromStdString(*study.texts[i]);
+            block[i] = FromUtf8(*study.texts[i]);
     titleBlock_ = block;
 }
 
@@ -123,7 +124,7 @@ void TForm1::ShowStudyStaticInputs(const Study& study)
     StaticMethodWindow::InputTexts inputs;
     for (std::size_t i = 0; i < inputs.size(); ++i)
         if (const std::optional<std::string>& text = study.staticTexts[i]; text.has_value())
-            inputs[i] = QString::fromStdString(*text);
+            inputs[i] = FromUtf8(*text);
     StaticMethod->SetInputs(inputs);
     if (std::any_of(inputs.begin(), inputs.end(), [](const QString& text) { return !text.isEmpty(); }))
         Methodestatique1Click();
@@ -134,7 +135,7 @@ void TForm1::ShowStudyStaticInputs(const Study& study)
 void TForm1::Copierlelien1Click()
 {
     const StudyLink link = FitStudyLink(CurrentStudy(), NORVEX_PAGE_ADDRESS);
-    QGuiApplication::clipboard()->setText(QString::fromStdString(link.address));
+    QGuiApplication::clipboard()->setText(FromUtf8(link.address));
     ShowStudyNotices(this, link.notices);
 }
 

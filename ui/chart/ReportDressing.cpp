@@ -3,6 +3,7 @@
 #include "engine/FixedText.h"
 #include "ui/chart/ChartFont.h"
 #include "ui/chart/SpectrumChart.h"
+#include "ui/widgets/Utf8Text.h"
 
 #include <cmath>
 
@@ -74,8 +75,7 @@ void ReportDressing::markReadout()
     value->position->setCoords(period, ordinate);
     value->setFont(ChartFont(ReadoutPixels));
     value->setColor(ReadoutColour);
-    value->setText(QStringLiteral("T = %1 s")
-                       .arg(QString::fromStdString(FixedText(period, PeriodFormat.significant, PeriodFormat.decimals))));
+    value->setText(QStringLiteral("T = %1 s").arg(FromUtf8(FixedText(period, PeriodFormat.significant, PeriodFormat.decimals))));
     // Beside the marker, on the side with room: right of it in the chart's left half.
     const bool leftHalf = period < periods.center();
     value->setPositionAlignment((leftHalf ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignBottom);

@@ -1,5 +1,7 @@
 #include "ui/checks/BlockTables.h"
 
+#include "ui/widgets/Utf8Text.h"
+
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
@@ -12,7 +14,7 @@ QTableWidget* NewBlockTable(const TextBlock& block, QWidget* parent)
 {
     const std::vector<std::string>& header = block.rows.front();
     auto* table = new QTableWidget(static_cast<int>(block.rows.size() - 1), static_cast<int>(header.size()), parent);
-    table->setAccessibleName(QString::fromStdString(block.title));
+    table->setAccessibleName(FromUtf8(block.title));
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setTabKeyNavigation(false);
     table->verticalHeader()->hide();
@@ -20,11 +22,11 @@ QTableWidget* NewBlockTable(const TextBlock& block, QWidget* parent)
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QStringList labels;
     for (const std::string& cell : header)
-        labels << QString::fromStdString(cell);
+        labels << FromUtf8(cell);
     table->setHorizontalHeaderLabels(labels);
     for (std::size_t row = 1; row < block.rows.size(); ++row) {
         for (std::size_t column = 0; column < block.rows[row].size(); ++column) {
-            auto* item = new QTableWidgetItem(QString::fromStdString(block.rows[row][column]));
+            auto* item = new QTableWidgetItem(FromUtf8(block.rows[row][column]));
             // Numbers line up on their decimal mark, words on their start.
             const bool number = column > 0 && !item->text().isEmpty() && (item->text()[0].isDigit() || item->text()[0] == u'-');
             item->setTextAlignment(Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft));
@@ -49,7 +51,7 @@ void ShowBlocks(QVBoxLayout& layout, const std::vector<TextBlock>& blocks)
     }
     QWidget* parent = layout.parentWidget();
     for (const TextBlock& block : blocks) {
-        auto* title = new QLabel(QString::fromStdString(block.title), parent);
+        auto* title = new QLabel(FromUtf8(block.title), parent);
         QFont bold = title->font();
         bold.setBold(true);
         title->setFont(bold);

@@ -3,6 +3,7 @@
 #include "engine/FixedText.h"
 #include "ui/checks/BlockTables.h"
 #include "ui/widgets/ProgramFonts.h"
+#include "ui/widgets/Utf8Text.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -123,8 +124,7 @@ void ModelChecksWindow::SetBehaviour(double R)
     if (R == behaviour_)
         return;
     behaviour_ = R;
-    Behaviour->setText(
-        QStringLiteral("δk = R × δek avec R = %1, celui du système choisi").arg(QString::fromStdString(ShortestText(R))));
+    Behaviour->setText(QStringLiteral("δk = R × δek avec R = %1, celui du système choisi").arg(FromUtf8(ShortestText(R))));
     Recheck();
 }
 
@@ -158,7 +158,7 @@ void ModelChecksWindow::Recheck()
     if (!Blank(modes)) {
         Result<ModalMass> checked = CheckModalMass(modes);
         if (checked.failed())
-            refusals << QString::fromStdString(checked.message());
+            refusals << FromUtf8(checked.message());
         else
             modes_ = std::move(checked).value();
     }
@@ -166,7 +166,7 @@ void ModelChecksWindow::Recheck()
     if (!Blank(storeys)) {
         Result<StoreyChecks> checked = CheckStoreys(storeys, behaviour_, weightsAbove_);
         if (checked.failed())
-            refusals << QString::fromStdString(checked.message());
+            refusals << FromUtf8(checked.message());
         else
             storeys_ = std::move(checked).value();
     }
@@ -181,7 +181,7 @@ void ModelChecksWindow::Recheck()
 
 void ModelChecksWindow::CopyForSpreadsheet()
 {
-    QApplication::clipboard()->setText(QString::fromStdString(BlocksText(Blocks(','))));
+    QApplication::clipboard()->setText(FromUtf8(BlocksText(Blocks(','))));
 }
 
 } // namespace norvex

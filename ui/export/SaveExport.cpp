@@ -2,6 +2,7 @@
 
 #include "engine/SpectrumExport.h"
 #include "ui/save/SaveFile.h"
+#include "ui/widgets/Utf8Text.h"
 
 namespace norvex {
 
@@ -9,7 +10,7 @@ void SaveExport(const Selection& selection, const ExportChoices& choices, SaveDi
 {
     const Result<std::string> bytes = SpectrumExport(selection, choices);
     if (bytes.failed()) {
-        dialogs.ShowError(QString::fromStdString(bytes.message()));
+        dialogs.ShowError(FromUtf8(bytes.message()));
         return;
     }
     const QByteArray file = QByteArray::fromStdString(bytes.value());

@@ -35,9 +35,9 @@ std::optional<int> AskQuality(QWidget* parent, QualityAnswers& answers)
         box->setChecked(answers[i]);
         boxes.push_back(box);
         grid->addWidget(box, static_cast<int>(i), 0);
-        grid->addWidget(new QLabel(QStringLiteral("Pq = ") +
-                                   QString::fromStdString(FixedText(QualityCriteria[i].penaltyTwentieths * 0.05, 2, 2))),
-                        static_cast<int>(i), 1);
+        grid->addWidget(
+            new QLabel(QStringLiteral("Pq = ") + FromUtf8(FixedText(QualityCriteria[i].penaltyTwentieths * 0.05, 2, 2))),
+            static_cast<int>(i), 1);
     }
     layout->addLayout(grid);
     auto* result = new QLabel;

@@ -92,8 +92,7 @@ QString FactorText(const StaticResult& result)
     QStringList parts;
     for (const auto& [name, d] : {std::pair{"X", &result.x}, std::pair{"Y", &result.y}}) {
         if (d->shearCheck)
-            parts.append(QStringLiteral("%1 : %2").arg(QLatin1String(name),
-                                                       QString::fromStdString(FixedText(d->shearCheck->factor, 18, 3))));
+            parts.append(QStringLiteral("%1 : %2").arg(QLatin1String(name), FromUtf8(FixedText(d->shearCheck->factor, 18, 3))));
     }
     if (parts.isEmpty())
         return {};
@@ -207,9 +206,8 @@ void StaticMethodWindow::SetSelection(const SpectrumParameters& parameters, int 
     parameters_ = parameters;
     system_ = system;
     selectionLabel_->setText(QStringLiteral("Sélection : %1 (A = %2, T2 = %3 s, η = %4)")
-                                 .arg(label, QString::fromStdString(FixedText(parameters.A, 2, 2)),
-                                      QString::fromStdString(FixedText(parameters.T2, 2, 2)),
-                                      QString::fromStdString(FixedText(parameters.Eta, 3, 3))));
+                                 .arg(label, FromUtf8(FixedText(parameters.A, 2, 2)), FromUtf8(FixedText(parameters.T2, 2, 2)),
+                                      FromUtf8(FixedText(parameters.Eta, 3, 3))));
     structureCase_->setItemText(0, QStringLiteral("Proposé par le système (cas %1)").arg(ProposedStructureCase(system)));
     Compute();
 }
@@ -219,7 +217,7 @@ void StaticMethodWindow::TakeModelResults(const std::array<std::optional<double>
 {
     const auto take = [](QLineEdit* field, const std::optional<double>& value) {
         if (value)
-            field->setText(QString::fromStdString(ShortestText(*value)));
+            field->setText(FromUtf8(ShortestText(*value)));
     };
     take(modelPeriodX_, periods[0]);
     take(modelPeriodY_, periods[1]);
@@ -286,7 +284,7 @@ void StaticMethodWindow::Compute()
     height_->setEnabled(!levelsGiven || !height_->text().isEmpty());
     weight_->setEnabled(!levelsGiven || !weight_->text().isEmpty());
     if (input.failed()) {
-        message_->setText(QString::fromStdString(input.message()));
+        message_->setText(FromUtf8(input.message()));
         return;
     }
     message_->clear();

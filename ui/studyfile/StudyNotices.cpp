@@ -1,5 +1,7 @@
 #include "ui/studyfile/StudyNotices.h"
 
+#include "ui/widgets/Utf8Text.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -11,7 +13,7 @@ void ShowStudyNotices(QWidget* parent, const std::vector<std::string>& notices)
         return;
     QStringList paragraphs;
     for (const std::string& notice : notices)
-        paragraphs << QString::fromStdString(notice);
+        paragraphs << FromUtf8(notice);
     QMessageBox box(QMessageBox::Information, QApplication::applicationName(), paragraphs.join(QStringLiteral("\n\n")),
                     QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("StudyNotices1"));

@@ -1,5 +1,7 @@
 #include "ui/widgets/FrenchTexts.h"
 
+#include "ui/widgets/Utf8Text.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -45,7 +47,7 @@ public:
     {
         for (const FrenchText& text : MissingTexts)
             if (std::strcmp(context, text.context) == 0 && std::strcmp(source, text.source) == 0)
-                return QString::fromUtf8(text.french);
+                return FromUtf8(text.french);
         return {};
     }
 

@@ -1,6 +1,7 @@
 #include "ui/widgets/ReportingApplication.h"
 
 #include "ui/widgets/ErrorBox.h"
+#include "ui/widgets/Utf8Text.h"
 
 #include <exception>
 
@@ -14,7 +15,7 @@ bool ReportingApplication::notify(QObject* receiver, QEvent* event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& failure) {
-        ShowError(activeWindow(), QString::fromUtf8(failure.what()));
+        ShowError(activeWindow(), FromUtf8(failure.what()));
     } catch (...) {
         ShowError(activeWindow(), QStringLiteral("Erreur inattendue"));
     }
