@@ -13,7 +13,7 @@ export NORVEX_NOTE_WINDOW="${NORVEX_BUILD_DIR:-build}/bin/note_window"
 # Each file runs in a Node process of its own, with its own Chromium and server. The race of
 # loads against an update (updates.test.mjs) takes some two minutes, one tab at a time, and its
 # checks hold whatever the timing: it starts first, its report printed when it ends. Meanwhile the
-# other files run all at once, then those whose checks wait a fixed time for the page or time it
+# other files run at once, then those whose checks wait a fixed time for the page or time it
 # one at a time, on a machine the others no longer load.
 race=web/tests/updates.test.mjs
 alone=(web/tests/address.test.mjs web/tests/model-checks.test.mjs web/tests/offline.test.mjs
@@ -27,7 +27,9 @@ trap 'rm -f "$race_report"' EXIT
 node --test "$race" >"$race_report" 2>&1 &
 racing=$!
 failed=0
-node --test --test-concurrency="${#together[@]}" "${together[@]}" || failed=1
+# As many at once as the machine has cores: a Chromium each, more would only queue for them.
+cores=$(nproc 2>/dev/null || echo 2)
+node --test --test-concurrency="$((cores < ${#together[@]} ? cores : ${#together[@]}))" "${together[@]}" || failed=1
 node --test --test-concurrency=1 "${alone[@]}" || failed=1
 wait "$racing" || failed=1
 cat "$race_report"
